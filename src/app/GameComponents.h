@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tumble {
+
+// Makes every component of the game known to scenes and templates.
+void RegisterGameComponents();
+
+}  // namespace tumble
