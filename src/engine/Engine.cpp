@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/AudioComponents.h"
 #include "engine/core/GameTime.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
@@ -13,6 +14,7 @@ namespace tumble {
 Engine::Engine(const EngineSettings& settings) {
   Resources::AddRoot(settings.ResourceRoot);
   Random::Seed(settings.Seed);
+  RegisterAudioComponents();
 }
 
 Engine::~Engine() {
