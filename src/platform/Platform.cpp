@@ -18,4 +18,6 @@ Platform::~Platform() {
   if (current == this) current = nullptr;
 }
 
+void Platform::Poll(float realSeconds) { Clock->Advance(realSeconds); }
+
 }  // namespace tumble

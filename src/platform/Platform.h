@@ -1,6 +1,18 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+
+#include "platform/Device.h"
+#include "platform/Haptics.h"
+#include "platform/Log.h"
+#include "platform/PackagedFiles.h"
+#include "platform/Preferences.h"
+#include "platform/Process.h"
+#include "platform/SaveFileStore.h"
+#include "platform/Settings.h"
+#include "platform/UrlOpener.h"
+#include "platform/WallClock.h"
 
 namespace tumble {
 
@@ -14,6 +26,23 @@ struct Platform {
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;
   ~Platform();
+
+  // Gives the services their turn before a frame. Their callbacks run here, on the game's thread.
+  void Poll(float realSeconds);
+
+  tumble::Settings Settings;
+  // Where the game keeps what it stores. It exists and can be written.
+  std::filesystem::path DataDirectory;
+
+  std::unique_ptr<tumble::Log> Log;
+  std::unique_ptr<WallClock> Clock;
+  std::unique_ptr<tumble::Process> Process;
+  std::unique_ptr<PackagedFiles> Package;
+  std::unique_ptr<tumble::Preferences> Preferences;
+  std::unique_ptr<SaveFileStore> SaveFiles;
+  std::unique_ptr<tumble::Device> Device;
+  std::unique_ptr<tumble::Haptics> Haptics;
+  std::unique_ptr<UrlOpener> Urls;
 };
 
 }  // namespace tumble
