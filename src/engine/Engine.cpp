@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Systems.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 
@@ -14,6 +15,7 @@ namespace tumble {
 Engine::Engine(const EngineSettings& settings) {
   Resources::AddRoot(settings.ResourceRoot);
   Random::Seed(settings.Seed);
+  RegisterRenderComponents();
   RegisterAudioComponents();
 }
 

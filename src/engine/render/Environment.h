@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+namespace tumble {
+
+// Gives a scene its sky material, and with that its sun, ambient light and haze. A scene without one stands
+// in plain daylight.
+//
+//   "Environment": { "sky": "Materials/Sky/Day" }
+class Environment : public Component {
+ public:
+  // The last one to become active, or nothing.
+  static Environment* Current();
+
+  void Describe(Fields& fields) override;
+
+  Asset<Material> SkyMaterial;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace tumble

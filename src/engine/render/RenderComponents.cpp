@@ -1,0 +1,20 @@
+#include "engine/render/RenderComponents.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SnowTrail.h"
+#include "engine/render/WorldText.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace tumble {
+
+void RegisterRenderComponents() {
+  ComponentRegistry::Add<Camera>("Camera");
+  ComponentRegistry::Add<Environment>("Environment");
+  ComponentRegistry::Add<MeshRenderer>("MeshRenderer");
+  ComponentRegistry::Add<SnowTrail>("SnowTrail");
+  ComponentRegistry::Add<WorldText>("WorldText");
+}
+
+}  // namespace tumble

@@ -1,0 +1,25 @@
+#include "engine/render/gl/Handle.h"
+
+namespace tumble::gl {
+
+namespace {
+// The current context belongs to the process rather than to an engine, and so does this.
+std::weak_ptr<const bool> currentSession;
+}  // namespace
+
+Session::Session() { currentSession = _token; }
+
+Handle::Handle(unsigned id, Deleter deleter) : _id(id), _deleter(deleter), _session(currentSession) {}
+
+Handle& Handle::operator=(Handle&& other) noexcept {
+  std::swap(_id, other._id);
+  std::swap(_deleter, other._deleter);
+  std::swap(_session, other._session);
+  return *this;
+}
+
+Handle::~Handle() {
+  if (*this) _deleter(_id);
+}
+
+}  // namespace tumble::gl
