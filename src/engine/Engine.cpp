@@ -6,6 +6,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Systems.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/CameraDirector.h"
+#include "engine/motion/MotionComponents.h"
+#include "engine/motion/Tween.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -17,6 +23,8 @@ Engine::Engine(const EngineSettings& settings) {
   Random::Seed(settings.Seed);
   RegisterRenderComponents();
   RegisterAudioComponents();
+  RegisterMotionComponents();
+  RegisterPhysicsComponents();
 }
 
 Engine::~Engine() {
@@ -34,11 +42,17 @@ void Engine::Step(float realSeconds) {
   world.RunFrameHooks();
 
   System<Scheduler>().ResumeAll();
+  Tween::AdvanceAll();
+  Animator::AdvanceAll();
+  Collider::ReportContacts();
 
   world.RunLateFrameHooks();
+  CameraDirector::AdvanceAll(GameTime::Delta());
 
   world.DestroyDoomed();
   Scenes::RunPendingLoads();
+  // A scene that has just been loaded is drawn before its first frame, and needs its camera in place.
+  CameraDirector::AdvanceAll(0);
 }
 
 void Engine::SetPaused(bool isPaused) { System<World>().RunPauseHooks(isPaused); }

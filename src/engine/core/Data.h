@@ -40,6 +40,8 @@ class Data {
   std::vector<std::pair<std::string_view, Data>> Members() const;
   std::optional<Data> Find(std::string_view key) const;
   Data At(std::string_view key) const;
+  template <class T>
+  void ReadIfGiven(std::string_view key, T& value) const;
   // Fails on any other member, which is most likely a typing mistake. "note" is free for comments.
   void AllowOnly(std::span<const std::string_view> keys) const;
 
@@ -64,5 +66,10 @@ void Parse(const Data& data, Vec2& value);
 void Parse(const Data& data, Vec3& value);
 void Parse(const Data& data, Vec4& value);
 void Parse(const Data& data, Color& value);
+
+template <class T>
+void Data::ReadIfGiven(std::string_view key, T& value) const {
+  if (const auto member = Find(key)) tumble::Parse(*member, value);
+}
 
 }  // namespace tumble

@@ -18,7 +18,7 @@ class TemplateBuilder {
     for (const auto& [component, fields] : _pending) {
       if (!component) continue;
       Fields::ReadObject(fields, *component, component->_node, {"enabled"});
-      ReadIfGiven(fields, "enabled", component->_isEnabled);
+      fields.ReadIfGiven("enabled", component->_isEnabled);
     }
     return root;
   }
@@ -28,11 +28,6 @@ class TemplateBuilder {
   static constexpr std::string_view NodeKeys[] = {"name",     "base",  "tag",        "active",  "position",
                                                   "rotation", "scale", "components", "children"};
 
-  template <class T>
-  static void ReadIfGiven(const Data& data, std::string_view key, T& value) {
-    if (const auto member = data.Find(key)) Parse(*member, value);
-  }
-
   void Apply(const Data& data, Node& node, int baseDepth) {
     data.AllowOnly(NodeKeys);
     if (const auto base = data.Find("base")) {
@@ -40,12 +35,12 @@ class TemplateBuilder {
       Apply(LoadBase(*base), node, baseDepth + 1);
     }
 
-    ReadIfGiven(data, "name", node._name);
+    data.ReadIfGiven("name", node._name);
     node._name.erase(0, node._name.rfind('/') + 1);
-    ReadIfGiven(data, "tag", node._tag);
-    ReadIfGiven(data, "active", node._isActive);
-    ReadIfGiven(data, "position", node._localPosition);
-    ReadIfGiven(data, "scale", node._localScale);
+    data.ReadIfGiven("tag", node._tag);
+    data.ReadIfGiven("active", node._isActive);
+    data.ReadIfGiven("position", node._localPosition);
+    data.ReadIfGiven("scale", node._localScale);
     if (const auto rotation = data.Find("rotation")) {
       Vec3 degrees;
       Parse(*rotation, degrees);
