@@ -8,6 +8,8 @@
 
 namespace tumble {
 
+struct AudioClip;
+
 // A folder and a name with one "/" between them.
 std::string JoinPath(std::string_view folder, std::string_view name);
 
@@ -23,6 +25,7 @@ class LQResource {
   }
 
   static Asset<Template> LoadPrefab(std::string_view path, LoadType loadType);
+  static Asset<AudioClip> LoadAudioClip(std::string_view path, LoadType loadType);
   static Asset<TextAsset> LoadTextAsset(std::string_view path, LoadType loadType);
 };
 
