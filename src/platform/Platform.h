@@ -5,6 +5,7 @@
 
 #include "platform/Device.h"
 #include "platform/Haptics.h"
+#include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/PackagedFiles.h"
 #include "platform/Preferences.h"
@@ -43,6 +44,7 @@ struct Platform {
   std::unique_ptr<tumble::Device> Device;
   std::unique_ptr<tumble::Haptics> Haptics;
   std::unique_ptr<UrlOpener> Urls;
+  std::unique_ptr<HttpClient> Http;
 };
 
 }  // namespace tumble

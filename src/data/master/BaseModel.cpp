@@ -1,0 +1,59 @@
+#include "data/master/BaseModel.h"
+
+#include <algorithm>
+
+#include "data/master/MasterAPIClient.h"
+#include "data/sqlite/SQLiteHelper.h"
+#include "engine/core/Data.h"
+
+namespace tumble {
+
+bool BaseModel::CacheFromDB() {
+  bool isWhole = true;
+  for (Table* table : _tables) isWhole &= table->Record2Cache();
+  return isWhole;
+}
+
+std::string_view MasterTypeName(MasterType type) {
+  switch (type) {
+    case MasterType::Version: return "version";
+    case MasterType::Game: return "game";
+    default: return "none";
+  }
+}
+
+Routine MasterModel::Download(std::string url, Action onFailed) {
+  std::optional<MasterPayload> data;
+  const PayloadCallback keep = [&](const MasterPayload& payload) { data = payload; };
+  MasterAPIClient client;
+  co_await client.Get(url, keep, nullptr);
+
+  if (!data || !TryCacheFromJson(*data)) co_await FailAndHalt(onFailed);
+  SaveAllCache();
+}
+
+void MasterModel::CacheFromJson(const MasterPayload& json) {
+  for (Table* table : _tables) table->CacheFromJson(json);
+}
+
+bool MasterModel::SaveAllCache() {
+  const auto saveAll = [this] { return std::ranges::all_of(_tables, &Table::SaveAll); };
+  _isSaved = SQLiteHelper::I().RunInTransaction(saveAll) == SQLiteHelper::Define::SQLITE_OK;
+  return _isSaved;
+}
+
+bool MasterModel::TryCacheFromJson(const MasterPayload& json) {
+  try {
+    CacheFromJson(json);
+    return true;
+  } catch (const DataError&) {
+    return false;
+  }
+}
+
+Routine FailAndHalt(Action onFailed) {
+  onFailed();
+  co_await Until([] { return false; });
+}
+
+}  // namespace tumble

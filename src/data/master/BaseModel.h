@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/tables/Table.h"
+#include "engine/core/Action.h"
+#include "engine/core/Routine.h"
+
+namespace tumble {
+
+// A group of tables that are loaded together, always in the same order.
+class BaseModel {
+ public:
+  const std::vector<Table*>& Tables() const { return _tables; }
+
+  // False when a table could not be read whole.
+  bool CacheFromDB();
+
+ protected:
+  std::vector<Table*> _tables;
+};
+
+enum class MasterType { None, Version, Game };
+
+// As it stands in a master file's name.
+std::string_view MasterTypeName(MasterType type);
+
+// The tables of one master file.
+class MasterModel : public BaseModel {
+ public:
+  MasterType Type() const { return _masterType; }
+
+  // Fetches a master file, caches its tables and stores them. When the file cannot be fetched or mapped, this
+  // calls `onFailed`, stores nothing and never ends.
+  Routine Download(std::string url, Action onFailed);
+  // Throws a DataError on a row that does not fit its table.
+  void CacheFromJson(const MasterPayload& json);
+  // Rewrites all the tables or none.
+  bool SaveAllCache();
+  // Whether the last rewrite reached the database.
+  bool IsSaved() const { return _isSaved; }
+
+ protected:
+  explicit MasterModel(MasterType masterType) : _masterType(masterType) {}
+
+ private:
+  bool TryCacheFromJson(const MasterPayload& json);
+
+  MasterType _masterType;
+  bool _isSaved = false;
+};
+
+// Reports a failed start-up job and never ends, so that no caller can go on without the data.
+Routine FailAndHalt(Action onFailed);
+
+}  // namespace tumble

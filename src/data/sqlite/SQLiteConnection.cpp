@@ -1,0 +1,110 @@
+#include "data/sqlite/SQLiteConnection.h"
+
+#define SQLITE_HAS_CODEC
+#include <sqlcipher/sqlite3.h>
+
+#include "data/sqlite/NumberText.h"
+
+namespace tumble {
+
+void SQLiteStatement::Finalize::operator()(sqlite3_stmt* handle) const { sqlite3_finalize(handle); }
+
+SQLiteStatement::Step SQLiteStatement::ExecuteSQL() {
+  switch (sqlite3_step(_handle.get())) {
+    case SQLITE_ROW: return Step::Row;
+    case SQLITE_DONE: return Step::Done;
+    default: return Step::Error;
+  }
+}
+
+std::optional<DataTable> SQLiteStatement::CreateDataTable() {
+  DataTable table;
+  for (int i = 0; i < ColumnCount(); ++i) table.Columns.push_back(GetColumnName(i));
+
+  Step step;
+  while ((step = ExecuteSQL()) == Step::Row) {
+    std::vector<DataValue> values;
+    for (int i = 0; i < ColumnCount(); ++i) values.push_back(GetColumnValue(i));
+    table.AddRow(std::move(values));
+  }
+  if (step == Step::Error) return std::nullopt;
+  return table;
+}
+
+bool SQLiteStatement::ParameterBinding(const ColumnList& columns, const QueryBuilder::DataList& dataList) {
+  const size_t recordCount = dataList.empty() ? 0 : dataList.front().size();
+  for (size_t record = 0; record < recordCount; ++record) {
+    for (size_t i = 0; i < columns.size(); ++i) {
+      if (!Bind(static_cast<int>(i) + 1, columns[i].Attr(), dataList[i][record])) return false;
+    }
+    if (ExecuteSQL() == Step::Error || !ExecuteReset() || !ExecuteBindingClear()) return false;
+  }
+  return true;
+}
+
+int SQLiteStatement::ColumnCount() const { return sqlite3_column_count(_handle.get()); }
+
+bool SQLiteStatement::Bind(int position, std::string_view attr, const std::string& text) {
+  if (attr == AttrType::Text) {
+    const int size = static_cast<int>(text.size());
+    return sqlite3_bind_text(_handle.get(), position, text.data(), size, SQLITE_TRANSIENT) == SQLITE_OK;
+  }
+  if (attr == AttrType::Real) {
+    const auto number = ParseNumber<double>(text);
+    return number && sqlite3_bind_double(_handle.get(), position, *number) == SQLITE_OK;
+  }
+  const auto number = ParseNumber<int64_t>(text == "True" ? "1" : text == "False" ? "0" : text);
+  return number && sqlite3_bind_int64(_handle.get(), position, *number) == SQLITE_OK;
+}
+
+bool SQLiteStatement::ExecuteReset() { return sqlite3_reset(_handle.get()) == SQLITE_OK; }
+
+bool SQLiteStatement::ExecuteBindingClear() { return sqlite3_clear_bindings(_handle.get()) == SQLITE_OK; }
+
+std::string SQLiteStatement::GetColumnName(int index) const {
+  return sqlite3_column_name(_handle.get(), index);
+}
+
+DataValue SQLiteStatement::GetColumnValue(int index) const {
+  sqlite3_stmt* handle = _handle.get();
+  switch (sqlite3_column_type(handle, index)) {
+    case SQLITE_INTEGER: return static_cast<int64_t>(sqlite3_column_int64(handle, index));
+    case SQLITE_FLOAT: return sqlite3_column_double(handle, index);
+    case SQLITE_TEXT: {
+      const unsigned char* text = sqlite3_column_text(handle, index);
+      return std::string(text, text + sqlite3_column_bytes(handle, index));
+    }
+    case SQLITE_BLOB: {
+      const auto* bytes = static_cast<const uint8_t*>(sqlite3_column_blob(handle, index));
+      return Blob(bytes, bytes + sqlite3_column_bytes(handle, index));
+    }
+    default: return {};
+  }
+}
+
+void SQLiteConnection::Close::operator()(sqlite3* handle) const { sqlite3_close(handle); }
+
+int SQLiteConnection::Open(const std::filesystem::path& file, const std::string& passphrase) {
+  // Without a passphrase SQLCipher would write the file in the clear.
+  if (passphrase.empty()) return SQLITE_ERROR;
+
+  sqlite3* handle = nullptr;
+  const int result = sqlite3_open(file.c_str(), &handle);
+  _handle.reset(handle);
+  if (result != SQLITE_OK) return result;
+  return sqlite3_key(handle, passphrase.data(), static_cast<int>(passphrase.size()));
+}
+
+std::optional<SQLiteStatement> SQLiteConnection::Prepare(const std::string& query) {
+  sqlite3_stmt* handle = nullptr;
+  sqlite3_prepare_v2(_handle.get(), query.data(), static_cast<int>(query.size()), &handle, nullptr);
+  if (!handle) return std::nullopt;
+  return SQLiteStatement(handle);
+}
+
+bool SQLiteConnection::Execute(const std::string& query) {
+  auto statement = Prepare(query);
+  return statement && statement->ExecuteSQL() != SQLiteStatement::Step::Error;
+}
+
+}  // namespace tumble

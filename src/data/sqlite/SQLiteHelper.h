@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "data/sqlite/Column.h"
+#include "data/sqlite/DataTable.h"
+#include "framework/Singleton.h"
+
+namespace tumble {
+
+class SQLiteConnection;
+
+// The operations on the encrypted database. Each opens and keys the file, does its work and closes the file
+// again, so there is nothing to shut down and nothing to lose when the process is killed.
+class SQLiteHelper : public Singleton<SQLiteHelper> {
+ public:
+  struct Define {
+    static constexpr std::string_view DB_NAME = "tmp.png";
+    static constexpr int SQLITE_OK = 0;
+    static constexpr int SQLITE_ERROR = 1;
+    static std::filesystem::path DatabasePath();
+  };
+
+  enum class TableState { NOT_EXIST_TABLE, EXIST_TABLE, ERROR_PREPARE_SQL, ERROR_EXECUTE_SQL, ERROR_UNKNOWN };
+
+  // Creates the table, or gives an existing one the trailing columns that it lacks.
+  int CreateTable(std::string_view tableName, const ColumnList& columns);
+  TableState IsExistTable(std::string_view tableName);
+  // True when there was such a table and it is gone.
+  bool DropTable(std::string_view tableName);
+
+  // Replaces the rows that have the records' ids, all or none.
+  int InsertData(std::string_view tableName, const ColumnList& columns, const RecordList& dtoList);
+  // Gives an empty table the row with id 1 and all defaults.
+  int InsertInitData(std::string_view tableName);
+  int ExecuteWithTransaction(const std::string& query);
+  // Makes the operations inside `work` one transaction, which is kept only when `work` returns true.
+  int RunInTransaction(const std::function<bool()>& work);
+
+  DataTable GetAllData(std::string_view tableName);
+  DataTable ExecuteQuery(const std::string& query);
+  // 0 on any failure.
+  int CountAllData(std::string_view tableName);
+  // Reads every page. A file that does not exist yet is intact.
+  bool IsIntact();
+
+ private:
+  // Opens the file for `work`, unless an operation further out has it open already.
+  int Run(const std::function<bool()>& work);
+  bool AlterTable(size_t prevCnt, std::string_view tableName, const ColumnList& columns);
+  bool AddLackingColumns(std::string_view tableName, const ColumnList& columns);
+
+  SQLiteConnection* _database = nullptr;
+  bool _isInTransaction = false;
+};
+
+}  // namespace tumble

@@ -1,0 +1,107 @@
+#include "data/tables/Table.h"
+
+#include <utility>
+
+#include "data/sqlite/NumberText.h"
+#include "data/sqlite/SQLiteHelper.h"
+#include "data/tables/MasterPayload.h"
+
+namespace tumble {
+namespace {
+
+bool IsOk(int result) { return result == SQLiteHelper::Define::SQLITE_OK; }
+
+bool Read(const DataValue& value, int64_t& field) {
+  const auto* number = std::get_if<int64_t>(&value);
+  if (number) field = *number;
+  return number;
+}
+
+bool Read(const DataValue& value, int& field) {
+  int64_t number = 0;
+  if (!Read(value, number) || !std::in_range<int>(number)) return false;
+  field = static_cast<int>(number);
+  return true;
+}
+
+bool Read(const DataValue& value, bool& field) {
+  int64_t number = 0;
+  if (!Read(value, number)) return false;
+  field = number != 0;
+  return true;
+}
+
+bool Read(const DataValue& value, float& field) {
+  if (const auto* number = std::get_if<double>(&value)) {
+    field = static_cast<float>(*number);
+  } else if (const auto* whole = std::get_if<int64_t>(&value)) {
+    field = static_cast<float>(*whole);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool Read(const DataValue& value, std::string& field) {
+  const auto* text = std::get_if<std::string>(&value);
+  if (text) field = *text;
+  return text;
+}
+
+DataValue DefaultValue(const Column& column) {
+  if (column.Attr() == AttrType::Text) return column.Default;
+  return ParseNumber<int64_t>(column.Default).value_or(0);
+}
+
+}  // namespace
+
+bool ReadFields(const DataRow& row, const ColumnList& columns, BaseDTO& record) {
+  for (const Column& column : columns) {
+    const DataValue value = row.Get(column.Name, DefaultValue(column));
+    if (!std::visit([&](auto field) { return Read(value, record.*field); }, column.Field)) return false;
+  }
+  return true;
+}
+
+Table::Table(std::string_view tableName, const Column& id, std::initializer_list<Column> others)
+    : _tableName(tableName), _columns{id} {
+  _columns.insert(_columns.end(), others);
+}
+
+bool Table::Record2Cache() {
+  const DataTable stored = SQLiteHelper::I().GetAllData(_tableName);
+  ClearCache();
+  for (const DataRow& row : stored.Rows) {
+    if (!CacheRow(row)) return false;
+  }
+  return !stored.Columns.empty();
+}
+
+bool Table::CreateOrMigrate(bool hasInitialRow) const {
+  auto& sql = SQLiteHelper::I();
+  return IsOk(sql.CreateTable(_tableName, _columns)) &&
+         (!hasInitialRow || IsOk(sql.InsertInitData(_tableName)));
+}
+
+bool Table::Write(const RecordList& records) const {
+  auto& sql = SQLiteHelper::I();
+  return IsOk(sql.RunInTransaction(
+      [&] { return CreateOrMigrate(false) && IsOk(sql.InsertData(_tableName, _columns, records)); }));
+}
+
+bool Table::Rewrite() {
+  auto& sql = SQLiteHelper::I();
+  return IsOk(sql.RunInTransaction([&] {
+    const bool isNew = sql.IsExistTable(_tableName) == SQLiteHelper::TableState::NOT_EXIST_TABLE;
+    return (isNew || sql.DropTable(_tableName)) && Write(Records());
+  }));
+}
+
+void Table::CacheFromJson(const MasterPayload& json) {
+  const auto rows = json.Rows(_tableName, _columns);
+  if (!rows) return;
+  ClearCache();
+  for (const DataRow& row : *rows) CacheRow(row);
+}
+
+}  // namespace tumble

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+
+#include "data/sqlite/Column.h"
+
+namespace tumble {
+
+class DataRow;
+class MasterPayload;
+
+// The one mechanism beneath every access object: it moves records between the cache, the database and a
+// downloaded payload, knowing them only through the column list.
+class Table {
+ public:
+  Table(const Table&) = delete;
+  Table& operator=(const Table&) = delete;
+  virtual ~Table() = default;
+
+  std::string_view TableName() const { return _tableName; }
+  const ColumnList& Columns() const { return _columns; }
+
+  // Installs a new cache from the database, in order of id. False when the table could not be read whole.
+  bool Record2Cache();
+  // Installs a new cache in the payload's order, unless the payload lacks this table. Throws a DataError on a
+  // row that does not fit the columns.
+  void CacheFromJson(const MasterPayload& json);
+  // Writes every cached record back. False when the write did not happen.
+  virtual bool SaveAll() { return Write(Records()); }
+
+ protected:
+  Table(std::string_view tableName, const Column& id, std::initializer_list<Column> others);
+
+  bool CreateOrMigrate(bool hasInitialRow) const;
+  bool Write(const RecordList& records) const;
+  // Afterwards the table holds the cached records and no others.
+  bool Rewrite();
+
+ private:
+  virtual RecordList Records() const = 0;
+  virtual void ClearCache() = 0;
+  // Appends the row's record to the cache. False when the row makes none.
+  virtual bool CacheRow(const DataRow& row) = 0;
+
+  std::string_view _tableName;
+  ColumnList _columns;
+};
+
+// Fills a record's fields from the row's values of their columns. False when a value has the wrong type.
+bool ReadFields(const DataRow& row, const ColumnList& columns, BaseDTO& record);
+
+}  // namespace tumble

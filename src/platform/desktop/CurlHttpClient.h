@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/HttpClient.h"
+
+namespace tumble {
+
+// HTTP through libcurl's multi interface, which does its work only while a transfer is polled.
+class CurlHttpClient : public HttpClient {
+ public:
+  CurlHttpClient();
+  CurlHttpClient(const CurlHttpClient&) = delete;
+  CurlHttpClient& operator=(const CurlHttpClient&) = delete;
+  ~CurlHttpClient() override;
+
+  // True for an https address, and for an http address of the loopback interface.
+  static bool IsAllowed(const std::string& url);
+
+  std::unique_ptr<HttpTransfer> Send(const HttpRequest& request) override;
+};
+
+}  // namespace tumble
