@@ -55,6 +55,8 @@ SDL_Window* OpenWindow(const WindowSettings& settings) {
 
 Window::VideoSystem::VideoSystem(bool isOffscreen) {
   if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // SDL would turn SIGINT and SIGTERM into events, which a tool may never look at.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
   // A finger and the mouse each count once, and the click that brings the window forward counts too.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

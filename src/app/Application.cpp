@@ -1,0 +1,33 @@
+#include "app/Application.h"
+
+#include <random>
+#include <utility>
+
+#include "app/GameComponents.h"
+#include "engine/scene/Scenes.h"
+#include "platform/desktop/PackageDirectory.h"
+
+namespace tumble {
+
+Application::Application(const Options& options)
+    : _seed(options.Seed ? *options.Seed : std::random_device()()), _platform(options.Desktop) {}
+
+void Application::Start(std::string_view scene) {
+  _engine.emplace(EngineSettings{.ResourceRoot = PackageDirectory() / "resources", .Seed = _seed});
+  RegisterGameComponents();
+  Scenes::Load(scene);
+}
+
+void Application::Step(float realSeconds) {
+  if (_window) _window->PumpEvents();
+  Services().Poll(realSeconds);
+  _engine->Step(realSeconds);
+}
+
+void Application::Draw() {}
+
+void Application::SetInBackground(bool isInBackground) {
+  if (std::exchange(_isInBackground, isInBackground) != isInBackground) _engine->SetPaused(isInBackground);
+}
+
+}  // namespace tumble

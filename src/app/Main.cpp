@@ -1,0 +1,55 @@
+#include <cstdlib>
+#include <iostream>
+
+#include "app/Application.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/core/FramePacer.h"
+
+namespace tumble {
+namespace {
+
+// Often enough for a notification to be on time.
+constexpr int BackgroundPollMilliseconds = 500;
+
+void SleepWhileMinimized(Application& game, Window& window) {
+  game.SetInBackground(true);
+  while (window.IsMinimized() && !window.IsCloseRequested()) {
+    window.WaitForEvents(BackgroundPollMilliseconds);
+    window.PumpEvents();
+    // No time passes, so that an ad does not run out unseen.
+    game.Services().Poll(0);
+  }
+  if (!window.IsCloseRequested()) game.SetInBackground(false);
+}
+
+void Play(const Options& options) {
+  Application game(options);
+  Window& window = game.OpenWindow(options.Window);
+  game.Start();
+  AudioOutput::Open();
+
+  FramePacer pacer;
+  while (!window.IsCloseRequested() && !game.Services().Process->IsQuitting()) {
+    game.Step(pacer.WaitForFrame());
+    game.Draw();
+    window.Swap();
+    if (window.IsMinimized()) {
+      SleepWhileMinimized(game, window);
+      pacer = {};
+    }
+  }
+  game.SetInBackground(true);
+}
+
+}  // namespace
+}  // namespace tumble
+
+int main(int argc, char** argv) {
+  try {
+    if (const auto options = tumble::ParseOptions({argv, argv + argc})) tumble::Play(*options);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    std::cerr << "tumble-trek: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}

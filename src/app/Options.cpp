@@ -1,0 +1,134 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+#include <CLI/CLI.hpp>
+#include <arpa/inet.h>
+
+#include "app/BuildSettings.h"
+
+namespace tumble {
+namespace {
+
+constexpr int SmallestWindowSide = 160;
+constexpr int LargestWindowSide = 8192;
+
+// CLI11's own conversion would take "-1" and "010" for numbers that nobody meant.
+template <class T>
+std::optional<T> ParseNumber(std::string_view text) {
+  T number{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return number;
+}
+
+template <class T>
+T NumberOf(const std::string& option, const std::string& text) {
+  if (const auto number = ParseNumber<T>(text)) return *number;
+  throw CLI::ValidationError(option,
+                             "expected a number from 0 to " + std::to_string(std::numeric_limits<T>::max()));
+}
+
+WindowSettings WindowOf(std::string_view size) {
+  const size_t cross = size.find('x');
+  const int width = ParseNumber<int>(size.substr(0, cross)).value_or(0);
+  const int height = cross == size.npos ? 0 : ParseNumber<int>(size.substr(cross + 1)).value_or(0);
+  if (std::min(width, height) < SmallestWindowSide || std::max(width, height) > LargestWindowSide) {
+    throw CLI::ValidationError("--window", "expected a size such as 540x960, each side from " +
+                                               std::to_string(SmallestWindowSide) + " to " +
+                                               std::to_string(LargestWindowSide));
+  }
+  return {.Width = width, .Height = height};
+}
+
+AdsKind AdsKindOf(std::string_view name) {
+  if (name == "house") return AdsKind::House;
+  if (name == "none") return AdsKind::None;
+  throw CLI::ValidationError("--ads", "expected house or none");
+}
+
+// Takes a host with or without a port.
+bool IsLoopback(std::string_view host) {
+  if (const size_t colon = host.rfind(':');
+      colon != host.npos && ParseNumber<uint16_t>(host.substr(colon + 1))) {
+    host = host.substr(0, colon);
+  }
+  in_addr address{};
+  if (inet_pton(AF_INET, std::string(host).c_str(), &address) == 1)
+    return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
+  return host == "localhost" || host == "[::1]";
+}
+
+// Paths get appended to the address, so it loses its last slashes and must have no query.
+void TidyAddress(const std::string& option, std::string& url) {
+  if (url.empty()) return;
+  url.erase(url.find_last_not_of('/') + 1);
+  const auto hostAfter = [&](std::string_view scheme) {
+    return url.starts_with(scheme) ? url.substr(scheme.size(), url.find('/', scheme.size()) - scheme.size())
+                                   : "";
+  };
+  if ((hostAfter("https://").empty() && !IsLoopback(hostAfter("http://"))) ||
+      url.find_first_of("?# \t\r\n") != url.npos) {
+    throw CLI::ValidationError(option,
+                               "expected an https address without a query (http only for this machine)");
+  }
+}
+
+void AddGameOptions(CLI::App& app, Options& options) {
+  using Text = const std::string&;
+  Settings& game = options.Desktop.Game;
+  const auto add = [&app](Text name, Text type, Text help, const std::function<void(Text)>& take) {
+    app.add_option_function<std::string>(name, take, help)->type_name(type);
+  };
+
+  add("--data-dir", "DIR", "Where the save lives (default: the per-user folder)",
+      [&](Text text) { options.Desktop.DataDirectory = text; });
+  add("--content-url", "URL", "Where master data is downloaded from",
+      [&](Text text) { game.ContentUrl = text; });
+  add("--policy-url", "URL", "The host of the terms and privacy pages",
+      [&](Text text) { game.PolicyUrl = text; });
+  add("--scramble-byte", "N",
+      "The byte that master data is scrambled with (default " + std::to_string(game.ScrambleByte) + ")",
+      [&](Text text) { game.ScrambleByte = NumberOf<uint8_t>("--scramble-byte", text); });
+  add("--attribution-key", "KEY", "The attribution service's key",
+      [&](Text text) { game.AttributionKey = text; });
+  add("--window", "WxH", "The window's size (default 540x960)",
+      [&](Text text) { options.Window = WindowOf(text); });
+  add("--seed", "N", "Makes the random choices repeat",
+      [&](Text text) { options.Seed = NumberOf<uint64_t>("--seed", text); });
+  add("--ads", "house|none", "With none, no ad ever loads (default house)",
+      [&](Text text) { game.Ads = AdsKindOf(text); });
+  app.add_flag("--developer", game.IsDeveloper, "Place the debug menu");
+  app.set_config("--config", "", "Read options from a file of lines such as: ads = none")->type_name("FILE");
+  app.allow_config_extras(CLI::config_extras_mode::error);
+  app.set_version_flag("--version", std::string("Tumble Trek ") + BuildSettings::Version);
+}
+
+}  // namespace
+
+Options::Options()
+    : Desktop{.Game = {.ContentUrl = BuildSettings::ContentUrl,
+                       .PolicyUrl = BuildSettings::PolicyUrl,
+                       .ScrambleByte = BuildSettings::ScrambleByte,
+                       .AttributionKey = BuildSettings::AttributionKey},
+              .AppVersion = BuildSettings::Version} {}
+
+std::optional<Options> ParseOptions(std::span<const char* const> arguments,
+                                    const std::function<void(CLI::App&)>& addOptions) {
+  Options options;
+  CLI::App app("Tumble Trek: roll a snowball, build your way across, and beat the others to the goal.");
+  AddGameOptions(app, options);
+  if (addOptions) addOptions(app);
+
+  try {
+    app.parse(static_cast<int>(arguments.size()), arguments.data());
+  } catch (const CLI::Success& answered) {
+    app.exit(answered);
+    return std::nullopt;
+  }
+  TidyAddress("--content-url", options.Desktop.Game.ContentUrl);
+  TidyAddress("--policy-url", options.Desktop.Game.PolicyUrl);
+  return options;
+}
+
+}  // namespace tumble

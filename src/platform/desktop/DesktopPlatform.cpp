@@ -1,0 +1,54 @@
+#include "platform/desktop/DesktopPlatform.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "platform/Files.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopHaptics.h"
+#include "platform/desktop/DesktopUrlOpener.h"
+#include "platform/desktop/JsonPreferences.h"
+#include "platform/desktop/JsonSaveFileStore.h"
+#include "platform/desktop/PackageDirectory.h"
+#include "platform/desktop/SystemClock.h"
+
+namespace tumble {
+namespace {
+
+class StandardErrorLog : public Log {
+  void Print(LogLevel level, std::string_view message) override {
+    constexpr const char* Names[] = {"info", "warning", "error"};
+    std::cerr << Names[static_cast<size_t>(level)] << ": " << message << '\n';
+  }
+};
+
+class DesktopProcess : public Process {
+  void Crash() override { std::abort(); }
+};
+
+class PackageFolder : public PackagedFiles {
+  std::optional<std::string> Read(std::string_view path) const override {
+    return ReadFile(PackageDirectory() / path);
+  }
+};
+
+}  // namespace
+
+DesktopPlatform::DesktopPlatform(const DesktopSettings& settings) : _folder(settings.DataDirectory) {
+  const std::filesystem::path& folder = _folder.Path();
+  _services.Settings = settings.Game;
+  _services.DataDirectory = folder;
+
+  _services.Log = std::make_unique<StandardErrorLog>();
+  _services.Clock =
+      settings.IsSimulated ? std::make_unique<SimulatedClock>() : std::make_unique<SystemClock>();
+  _services.Process = std::make_unique<DesktopProcess>();
+  _services.Package = std::make_unique<PackageFolder>();
+  _services.Preferences = std::make_unique<JsonPreferences>(folder / "preferences.json");
+  _services.SaveFiles = std::make_unique<JsonSaveFileStore>(folder / "entries.json");
+  _services.Device = std::make_unique<DesktopDevice>(settings.AppVersion, folder / "device.json");
+  _services.Haptics = std::make_unique<DesktopHaptics>();
+  _services.Urls = std::make_unique<DesktopUrlOpener>();
+}
+
+}  // namespace tumble

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/desktop/DataFolder.h"
+
+namespace tumble {
+
+struct DesktopSettings {
+  Settings Game;
+  std::string AppVersion;
+  // Empty for the per-user folder.
+  std::filesystem::path DataDirectory;
+  // The wall clock follows the frames instead of the real time.
+  bool IsSimulated = false;
+};
+
+// Puts the desktop's services together.
+class DesktopPlatform {
+ public:
+  // Throws when the data folder cannot be used.
+  explicit DesktopPlatform(const DesktopSettings& settings);
+
+  Platform& Services() { return _services; }
+
+ private:
+  DataFolder _folder;
+  Platform _services;
+};
+
+}  // namespace tumble
