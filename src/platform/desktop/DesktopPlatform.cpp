@@ -4,12 +4,14 @@
 #include <iostream>
 
 #include "platform/Files.h"
+#include "platform/desktop/CurlHttpClient.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopHaptics.h"
 #include "platform/desktop/DesktopUrlOpener.h"
 #include "platform/desktop/JsonPreferences.h"
 #include "platform/desktop/JsonSaveFileStore.h"
 #include "platform/desktop/PackageDirectory.h"
+#include "platform/desktop/PatientHttpClient.h"
 #include "platform/desktop/SystemClock.h"
 
 namespace tumble {
@@ -49,6 +51,9 @@ DesktopPlatform::DesktopPlatform(const DesktopSettings& settings) : _folder(sett
   _services.Device = std::make_unique<DesktopDevice>(settings.AppVersion, folder / "device.json");
   _services.Haptics = std::make_unique<DesktopHaptics>();
   _services.Urls = std::make_unique<DesktopUrlOpener>();
+
+  _services.Http = std::make_unique<CurlHttpClient>();
+  if (settings.IsSimulated) _services.Http = std::make_unique<PatientHttpClient>(std::move(_services.Http));
 }
 
 }  // namespace tumble
