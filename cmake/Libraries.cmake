@@ -15,3 +15,7 @@ pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_t
 pkg_check_modules(Sigc REQUIRED IMPORTED_TARGET sigc++-3.0)
 pkg_check_modules(SqlCipher REQUIRED IMPORTED_TARGET sqlcipher)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
+
+find_path(TUMBLE_FONT_DIR Mplus2-Black.otf REQUIRED
+  PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES opentype/mplus mplus OTF
+  DOC "The folder that holds the M PLUS 2 fonts")

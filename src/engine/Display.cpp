@@ -4,6 +4,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/render/gl/Framebuffer.h"
+#include "engine/ui/Painter.h"
 
 namespace tumble {
 
@@ -14,6 +15,7 @@ glm::ivec2 FrameSize() { return glm::max(glm::ivec2(Screen::Size()), 1); }
 struct Display::Passes {
   // First, so that it ends after the others have given their GL objects back.
   gl::Session Session;
+  Painter Screens;
 };
 
 Display::Display() : _passes(std::make_unique<Passes>()) {}
@@ -22,6 +24,7 @@ Display::~Display() = default;
 void Display::Draw() {
   gl::Framebuffer::BindWindow(FrameSize().x, FrameSize().y);
   glClear(GL_COLOR_BUFFER_BIT);
+  _passes->Screens.DrawCanvases();
 }
 
 Picture Display::Capture() const {

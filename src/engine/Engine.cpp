@@ -15,6 +15,8 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiInput.h"
 
 namespace tumble {
 
@@ -22,6 +24,7 @@ Engine::Engine(const EngineSettings& settings) {
   Resources::AddRoot(settings.ResourceRoot);
   Random::Seed(settings.Seed);
   RegisterRenderComponents();
+  RegisterUiComponents();
   RegisterAudioComponents();
   RegisterMotionComponents();
   RegisterPhysicsComponents();
@@ -37,7 +40,9 @@ void Engine::Step(float realSeconds) {
   GameTime::BeginFrame(realSeconds);
   Input::BeginFrame();
 
+  // The start hooks come first, since they wire up the buttons that the input may be for.
   world.RunFirstFrameHooks();
+  System<UiInput>().Dispatch();
 
   world.RunFrameHooks();
 

@@ -16,9 +16,9 @@ namespace tumble {
 template <class T>
 using Asset = std::shared_ptr<const T>;
 
-// A resource type names its file ending in `static constexpr std::string_view Extension`, and has either
-// `static Asset<T> FromData(const Data&)` for JSON or `static Asset<T> FromFile(const
-// std::filesystem::path&)`.
+// A resource type names its file ending in `static constexpr std::string_view Extension` (or several, tried
+// in order, in an array `Extensions`), and has either `static Asset<T> FromData(const Data&)` for JSON or
+// `static Asset<T> FromFile(const std::filesystem::path&)`.
 template <class T>
 concept JsonResource = requires(const Data& data) {
   T::FromData(data);
@@ -33,13 +33,14 @@ class Resources {
   // Nothing when the file does not exist; a DataError when it is malformed.
   template <class T>
   static Asset<T> Load(std::string_view path) {
-    return std::static_pointer_cast<const T>(LoadCached(typeid(T), path, T::Extension, [](const File& file) {
-      if constexpr (JsonResource<T>) {
-        return Asset<void>(T::FromData(ParseFile(file)));
-      } else {
-        return Asset<void>(T::FromFile(file.Location));
+    if constexpr (requires { T::Extensions; }) {
+      for (const std::string_view extension : T::Extensions) {
+        if (auto asset = LoadAs<T>(path, extension)) return asset;
       }
-    }));
+      return nullptr;
+    } else {
+      return LoadAs<T>(path, T::Extension);
+    }
   }
 
   // The raw content of a JSON resource, given its path with the ending.
@@ -53,6 +54,17 @@ class Resources {
     std::string Name;
     std::filesystem::path Location;
   };
+
+  template <class T>
+  static Asset<T> LoadAs(std::string_view path, std::string_view extension) {
+    return std::static_pointer_cast<const T>(LoadCached(typeid(T), path, extension, [](const File& file) {
+      if constexpr (JsonResource<T>) {
+        return Asset<void>(T::FromData(ParseFile(file)));
+      } else {
+        return Asset<void>(T::FromFile(file.Location));
+      }
+    }));
+  }
 
   static std::optional<File> Locate(std::string name);
   static Data ParseFile(const File& file);

@@ -1,0 +1,61 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+
+#include "engine/ui/ImageShapes.h"
+
+namespace tumble {
+
+void Image::SetSprite(Asset<Sprite> sprite) {
+  _isEmpty = !sprite;
+  _sprite = std::move(sprite);
+}
+
+void Image::Paint(Painter& painter, const Placement& placement) const {
+  Area box = placement.Box;
+  const float fill = _fillMethod == FillMethod::None ? 1 : _fill;
+  if (_isEmpty || fill <= 0 || box.Size().x <= 0 || box.Size().y <= 0) return;
+
+  Brush brush{.Tint = Tint};
+  const bool isSliced = _sprite && _border != Vec4(0);
+  float scale = 1;
+  if (_sprite) {
+    scale = SpriteScale(box.Size());
+    brush.Texture = &_sprite->TextureAt(scale * placement.PixelsPerUnit);
+    const Vec2 half = _sprite->Size() * scale * 0.5f;
+    if (_keepsAspect && !isSliced) box = {box.Center() - half, box.Center() + half};
+  }
+
+  if (fill < 1 && _fillMethod == FillMethod::Radial) {
+    return PaintSector(painter, placement, brush, box, {box.Center(), 0, 360 * fill});
+  }
+  if (fill < 1 && _fillMethod == FillMethod::HalfCircle) {
+    return PaintSector(painter, placement, brush, box, {{box.Center().x, box.Min.y}, -90, 180 * fill});
+  }
+  box.Max.x = box.Min.x + box.Size().x * fill;
+  if (!isSliced) return painter.AddRectangle(placement, brush, box, {{0, 1}, {fill, 0}});
+  PaintSliced(painter, placement, brush, box, _border * scale,
+              _border / Vec4(_sprite->Size(), _sprite->Size()));
+}
+
+float Image::SpriteScale(Vec2 size) const {
+  if (_border != Vec4(0)) {
+    // Margins that do not fit shrink alike on all sides, so that corners stay round.
+    const Vec2 room = size / glm::max(Vec2(_border.x + _border.z, _border.y + _border.w), Vec2(1));
+    return std::min({_borderScale, room.x, room.y});
+  }
+  const Vec2 scales = size / _sprite->Size();
+  return _keepsAspect ? std::min(scales.x, scales.y) : std::max(scales.x, scales.y);
+}
+
+void Image::Describe(Fields& fields) {
+  Graphic::Describe(fields);
+  fields("sprite", _sprite);
+  fields("border", _border);
+  fields("border_scale", _borderScale);
+  fields("keep_aspect", _keepsAspect);
+  fields("fill_method", _fillMethod);
+  fields("fill", _fill);
+}
+
+}  // namespace tumble

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tumble {
+
+void RegisterUiComponents();
+
+}  // namespace tumble
