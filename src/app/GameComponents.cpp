@@ -1,9 +1,13 @@
 #include "app/GameComponents.h"
 
+#include "ads/AdsComponents.h"
 #include "framework/FrameworkComponents.h"
 
 namespace tumble {
 
-void RegisterGameComponents() { RegisterFrameworkComponents(); }
+void RegisterGameComponents() {
+  RegisterFrameworkComponents();
+  RegisterAdsComponents();
+}
 
 }  // namespace tumble

@@ -1,9 +1,11 @@
 #include "framework/LQAudioManager.h"
 
+#include "framework/Service.h"
+
 namespace tumble {
 namespace {
 
-bool IsSoundOn() { return true; }
+bool IsSoundOn() { return Service::Player() && Service::Player()->Sound(); }
 
 }  // namespace
 

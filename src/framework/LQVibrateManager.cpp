@@ -1,9 +1,11 @@
 #include "framework/LQVibrateManager.h"
 
+#include "framework/Service.h"
+
 namespace tumble {
 
 void LQVibrateManager::PlayVibrate(VibrateType type) {
-  const bool isOn = true;
+  const bool isOn = Service::Player() && Service::Player()->Vibe();
   if (isOn && type != VibrateType::None) Vibrator().PlayVibrate(type);
 }
 

@@ -18,6 +18,10 @@ Platform::~Platform() {
   if (current == this) current = nullptr;
 }
 
-void Platform::Poll(float realSeconds) { Clock->Advance(realSeconds); }
+void Platform::Poll(float realSeconds) {
+  Clock->Advance(realSeconds);
+  RemoteConfig->Poll();
+  Analytics->Poll();
+}
 
 }  // namespace tumble

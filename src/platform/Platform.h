@@ -3,13 +3,18 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/AdMediation.h"
+#include "platform/Analytics.h"
+#include "platform/Attribution.h"
 #include "platform/Device.h"
 #include "platform/Haptics.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
+#include "platform/Notifications.h"
 #include "platform/PackagedFiles.h"
 #include "platform/Preferences.h"
 #include "platform/Process.h"
+#include "platform/RemoteConfig.h"
 #include "platform/SaveFileStore.h"
 #include "platform/Settings.h"
 #include "platform/UrlOpener.h"
@@ -45,6 +50,11 @@ struct Platform {
   std::unique_ptr<tumble::Haptics> Haptics;
   std::unique_ptr<UrlOpener> Urls;
   std::unique_ptr<HttpClient> Http;
+  std::unique_ptr<tumble::RemoteConfig> RemoteConfig;
+  std::unique_ptr<tumble::Analytics> Analytics;
+  std::unique_ptr<tumble::Attribution> Attribution;
+  std::unique_ptr<tumble::Notifications> Notifications;
+  std::unique_ptr<AdMediation> Ads;
 };
 
 }  // namespace tumble

@@ -3,6 +3,7 @@
 #include "data/master/URL.h"
 #include "data/sqlite/SQLiteHelper.h"
 #include "data/sqlite/SaveFileUtility.h"
+#include "framework/Service.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 
@@ -28,6 +29,34 @@ Routine DBModel::Reset(Action callback, Action onFailed) {
   IsCompleteLoadMasterData = false;
   co_await Init(onFailed);
   callback();
+}
+
+Routine DBModel::LoadMasterData(std::string env, Action onFailed) {
+  co_await Version.Download(GetMasterDownloadUrl(env, MasterType::Version), onFailed);
+  if (!Version.VersionInfo.Value() || !Version.ReleasedMaster.Value()) co_await FailAndHalt(onFailed);
+
+  VersionService& versions = *Service::Version();
+  if (!versions.ShouldUpdateGameMaster() && Game.CacheFromDB()) {
+    versions.RefreshAppVersion();
+  } else {
+    co_await Game.Download(GetMasterDownloadUrl(env, MasterType::Game), onFailed);
+    // After a failed rewrite this start plays from memory. Recording nothing keeps the reason for the
+    // download alive for the next one.
+    if (Game.IsSaved()) {
+      Service::Player()->SetGameVersion(versions.GetGameMasterVersion());
+      versions.RefreshAppVersion();
+    }
+  }
+  IsCompleteLoadMasterData = true;
+}
+
+std::string DBModel::GetMasterDownloadUrl(std::string_view env, MasterType type) {
+  const std::string_view typeName = MasterTypeName(type);
+  if (type == MasterType::Version || !URL::HasMasterPerAppVersion(env)) {
+    return URL::CLOUD_FRONT_ROOT() + URL::MasterPath(env, typeName);
+  }
+  const auto released = Service::Version()->GetReleasedMasterEntity();
+  return URL::CLOUD_FRONT_ROOT() + URL::ReleasedMasterPath(env, released->AppVersion, typeName);
 }
 
 void DBModel::CopyDataFile() {

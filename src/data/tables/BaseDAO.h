@@ -24,6 +24,12 @@ class BaseDAO : public Table {
     return nullptr;
   }
 
+  // The first record whose field has that value.
+  template <class Field, class Value>
+  std::shared_ptr<T> FindBy(Field field, const Value& value) const {
+    return FindFirst([&](const T& record) { return record.*field == value; });
+  }
+
   std::shared_ptr<T> FindById(int id) const {
     return FindFirst([id](const T& record) { return record.Id == id; });
   }

@@ -5,11 +5,16 @@
 
 #include "platform/Files.h"
 #include "platform/desktop/CurlHttpClient.h"
+#include "platform/desktop/DesktopAnalytics.h"
+#include "platform/desktop/DesktopAttribution.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopHaptics.h"
+#include "platform/desktop/DesktopRemoteConfig.h"
 #include "platform/desktop/DesktopUrlOpener.h"
 #include "platform/desktop/JsonPreferences.h"
 #include "platform/desktop/JsonSaveFileStore.h"
+#include "platform/desktop/NoAds.h"
+#include "platform/desktop/NotificationBubbles.h"
 #include "platform/desktop/PackageDirectory.h"
 #include "platform/desktop/PatientHttpClient.h"
 #include "platform/desktop/SystemClock.h"
@@ -54,6 +59,13 @@ DesktopPlatform::DesktopPlatform(const DesktopSettings& settings) : _folder(sett
 
   _services.Http = std::make_unique<CurlHttpClient>();
   if (settings.IsSimulated) _services.Http = std::make_unique<PatientHttpClient>(std::move(_services.Http));
+
+  _services.RemoteConfig = std::make_unique<DesktopRemoteConfig>();
+  _services.Analytics = std::make_unique<DesktopAnalytics>(EventLog(folder));
+  _services.Attribution = std::make_unique<DesktopAttribution>(EventLog(folder));
+  _services.Notifications = std::make_unique<DesktopNotifications>(
+      std::make_unique<NotificationBubbles>(PackageDirectory() / "resources" / "Sprites"));
+  _services.Ads = std::make_unique<NoAds>();
 }
 
 }  // namespace tumble

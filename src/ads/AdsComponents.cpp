@@ -1,0 +1,10 @@
+#include "ads/AdsComponents.h"
+
+#include "ads/AttManager.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace tumble {
+
+void RegisterAdsComponents() { ComponentRegistry::Add<AttManager>("AttManager"); }
+
+}  // namespace tumble
