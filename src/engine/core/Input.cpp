@@ -14,12 +14,17 @@ struct InputState {
   std::vector<Touch> Touches;
   std::vector<Key> PressedKeys;
   bool IsTyping = false;
+  bool IsKeyboardBlocked = false;
 };
 
 InputState& State() { return System<InputState>(); }
 
 bool IsLifted(const Touch& touch) {
   return touch.Phase == TouchPhase::Ended || touch.Phase == TouchPhase::Canceled;
+}
+
+bool IsFromKeyboard(const InputEvent& event) {
+  return std::holds_alternative<Key>(event) || std::holds_alternative<TypedText>(event);
 }
 
 void Track(std::vector<Touch>& touches, const Touch& event) {
@@ -43,10 +48,12 @@ const std::vector<Key>& Input::PressedKeys() { return State().PressedKeys; }
 bool Input::WasPressed(Key key) { return std::ranges::binary_search(PressedKeys(), key); }
 bool Input::IsTyping() { return State().IsTyping; }
 void Input::SetTyping(bool isTyping) { State().IsTyping = isTyping; }
+void Input::SetKeyboardBlocked(bool isBlocked) { State().IsKeyboardBlocked = isBlocked; }
 
 void Input::BeginFrame() {
   InputState& state = State();
   state.Events = std::exchange(state.Posted, {});
+  if (state.IsKeyboardBlocked) std::erase_if(state.Events, IsFromKeyboard);
   state.PressedKeys.clear();
   std::erase_if(state.Touches, IsLifted);
   for (Touch& touch : state.Touches) touch.Phase = TouchPhase::Stationary;

@@ -58,6 +58,9 @@ class Input {
   static bool IsTyping();
   static void SetTyping(bool isTyping);
 
+  // While it is blocked, keys and typed text reach nobody.
+  static void SetKeyboardBlocked(bool isBlocked);
+
   static void BeginFrame();
 };
 

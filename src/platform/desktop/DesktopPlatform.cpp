@@ -13,11 +13,11 @@
 #include "platform/desktop/DesktopUrlOpener.h"
 #include "platform/desktop/JsonPreferences.h"
 #include "platform/desktop/JsonSaveFileStore.h"
-#include "platform/desktop/NoAds.h"
 #include "platform/desktop/NotificationBubbles.h"
 #include "platform/desktop/PackageDirectory.h"
 #include "platform/desktop/PatientHttpClient.h"
 #include "platform/desktop/SystemClock.h"
+#include "platform/desktop/ads/HouseAds.h"
 
 namespace tumble {
 namespace {
@@ -65,7 +65,7 @@ DesktopPlatform::DesktopPlatform(const DesktopSettings& settings) : _folder(sett
   _services.Attribution = std::make_unique<DesktopAttribution>(EventLog(folder));
   _services.Notifications = std::make_unique<DesktopNotifications>(
       std::make_unique<NotificationBubbles>(PackageDirectory() / "resources" / "Sprites"));
-  _services.Ads = std::make_unique<NoAds>();
+  _services.Ads = std::make_unique<HouseAds>(settings.Game.Ads == AdsKind::House);
 }
 
 }  // namespace tumble
