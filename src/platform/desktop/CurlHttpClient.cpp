@@ -1,5 +1,6 @@
 #include "platform/desktop/CurlHttpClient.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <arpa/inet.h>
@@ -9,6 +10,8 @@ namespace tumble {
 namespace {
 
 constexpr int MaxRedirects = 5;
+// In seconds. Nothing polls while the game is minimised, and that wait is not the server's fault.
+constexpr double LongestCountedGap = 1;
 constexpr long ReceiveBufferBytes = 256 << 10;
 
 template <auto Release>
@@ -51,8 +54,7 @@ std::string Encode(const HttpForm& form) {
 
 class CurlTransfer : public HttpTransfer {
  public:
-  explicit CurlTransfer(const HttpRequest& request)
-      : _deadline(Clock::now() + std::chrono::duration<double>(request.TimeoutSeconds)) {
+  explicit CurlTransfer(const HttpRequest& request) : _secondsLeft(request.TimeoutSeconds) {
     Set(CURLOPT_PROTOCOLS_STR, "http,https");
     Set(CURLOPT_NOSIGNAL, 1L);
     // Otherwise giving a request up would wait for its name lookup.
@@ -98,9 +100,16 @@ class CurlTransfer : public HttpTransfer {
     if (curl_multi_perform(_multi.get(), &count) != CURLM_OK) return Fail();
     if (const CURLMsg* ended = curl_multi_info_read(_multi.get(), &count)) {
       Finish(ended->data.result);
-    } else if (Clock::now() > _deadline) {
+    } else if (HasTimedOut()) {
       Fail();
     }
+  }
+
+  bool HasTimedOut() {
+    const auto now = Clock::now();
+    const std::chrono::duration<double> gap = now - std::exchange(_lastPoll, now);
+    _secondsLeft -= std::min(gap.count(), LongestCountedGap);
+    return _secondsLeft <= 0;
   }
 
   void Finish(CURLcode result) {
@@ -128,7 +137,8 @@ class CurlTransfer : public HttpTransfer {
     _isDone = true;
   }
 
-  std::chrono::time_point<Clock, std::chrono::duration<double>> _deadline;
+  double _secondsLeft;
+  Clock::time_point _lastPoll = Clock::now();
   std::string _url;
   HttpResponse _response;
   int _redirectCount = 0;

@@ -45,6 +45,7 @@ DesktopPlatform::DesktopPlatform(const DesktopSettings& settings) : _folder(sett
   const std::filesystem::path& folder = _folder.Path();
   _services.Settings = settings.Game;
   _services.DataDirectory = folder;
+  ServeBuiltInContent();
 
   _services.Log = std::make_unique<StandardErrorLog>();
   _services.Clock =
@@ -66,6 +67,14 @@ DesktopPlatform::DesktopPlatform(const DesktopSettings& settings) : _folder(sett
   _services.Notifications = std::make_unique<DesktopNotifications>(
       std::make_unique<NotificationBubbles>(PackageDirectory() / "resources" / "Sprites"));
   _services.Ads = std::make_unique<HouseAds>(settings.Game.Ads == AdsKind::House);
+}
+
+void DesktopPlatform::ServeBuiltInContent() {
+  for (std::string* address : {&_services.Settings.ContentUrl, &_services.Settings.PolicyUrl}) {
+    if (!address->empty()) continue;
+    if (!_contentServer) _contentServer.emplace(PackageDirectory() / "content");
+    *address = _contentServer->Url();
+  }
 }
 
 }  // namespace tumble

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/Platform.h"
+#include "platform/desktop/ContentServer.h"
 #include "platform/desktop/DataFolder.h"
 
 namespace tumble {
@@ -23,7 +26,11 @@ class DesktopPlatform {
   Platform& Services() { return _services; }
 
  private:
+  // Stands in for each address that was not set.
+  void ServeBuiltInContent();
+
   DataFolder _folder;
+  std::optional<ContentServer> _contentServer;
   Platform _services;
 };
 
