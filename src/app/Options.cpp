@@ -3,14 +3,13 @@
 #include <charconv>
 
 #include <CLI/CLI.hpp>
-#include <arpa/inet.h>
 
 #include "app/BuildSettings.h"
+#include "platform/desktop/CurlHttpClient.h"
 
 namespace tumble {
 namespace {
 
-constexpr int SmallestWindowSide = 160;
 constexpr int LargestWindowSide = 8192;
 
 // CLI11's own conversion would take "-1" and "010" for numbers that nobody meant.
@@ -33,9 +32,9 @@ WindowSettings WindowOf(std::string_view size) {
   const size_t cross = size.find('x');
   const int width = ParseNumber<int>(size.substr(0, cross)).value_or(0);
   const int height = cross == size.npos ? 0 : ParseNumber<int>(size.substr(cross + 1)).value_or(0);
-  if (std::min(width, height) < SmallestWindowSide || std::max(width, height) > LargestWindowSide) {
+  if (std::min(width, height) < WindowSettings::SmallestSide || std::max(width, height) > LargestWindowSide) {
     throw CLI::ValidationError("--window", "expected a size such as 540x960, each side from " +
-                                               std::to_string(SmallestWindowSide) + " to " +
+                                               std::to_string(WindowSettings::SmallestSide) + " to " +
                                                std::to_string(LargestWindowSide));
   }
   return {.Width = width, .Height = height};
@@ -47,28 +46,11 @@ AdsKind AdsKindOf(std::string_view name) {
   throw CLI::ValidationError("--ads", "expected house or none");
 }
 
-// Takes a host with or without a port.
-bool IsLoopback(std::string_view host) {
-  if (const size_t colon = host.rfind(':');
-      colon != host.npos && ParseNumber<uint16_t>(host.substr(colon + 1))) {
-    host = host.substr(0, colon);
-  }
-  in_addr address{};
-  if (inet_pton(AF_INET, std::string(host).c_str(), &address) == 1)
-    return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
-  return host == "localhost" || host == "[::1]";
-}
-
 // Paths get appended to the address, so it loses its last slashes and must have no query.
 void TidyAddress(const std::string& option, std::string& url) {
   if (url.empty()) return;
   url.erase(url.find_last_not_of('/') + 1);
-  const auto hostAfter = [&](std::string_view scheme) {
-    return url.starts_with(scheme) ? url.substr(scheme.size(), url.find('/', scheme.size()) - scheme.size())
-                                   : "";
-  };
-  if ((hostAfter("https://").empty() && !IsLoopback(hostAfter("http://"))) ||
-      url.find_first_of("?# \t\r\n") != url.npos) {
+  if (!CurlHttpClient::IsAllowed(url) || url.find_first_of("?#") != url.npos) {
     throw CLI::ValidationError(option,
                                "expected an https address without a query (http only for this machine)");
   }

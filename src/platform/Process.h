@@ -11,7 +11,7 @@ class Process {
   void Quit() { _isQuitting = true; }
   bool IsQuitting() const { return _isQuitting; }
 
-  // Ends the process abnormally and at once, for trying out crash reports.
+  // Ends the process at once, as an access violation would, for trying out crash reports.
   virtual void Crash() = 0;
 
  private:

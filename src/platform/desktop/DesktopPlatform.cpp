@@ -1,6 +1,6 @@
 #include "platform/desktop/DesktopPlatform.h"
 
-#include <cstdlib>
+#include <csignal>
 #include <iostream>
 
 #include "platform/Files.h"
@@ -30,7 +30,7 @@ class StandardErrorLog : public Log {
 };
 
 class DesktopProcess : public Process {
-  void Crash() override { std::abort(); }
+  void Crash() override { std::raise(SIGSEGV); }
 };
 
 class PackageFolder : public PackagedFiles {

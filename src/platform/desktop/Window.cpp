@@ -14,7 +14,6 @@ namespace tumble {
 namespace {
 
 constexpr const char* Title = "Tumble Trek";
-constexpr int SmallestSide = 160;
 // Leaves room for the title bar.
 constexpr float LargestScreenShare = 0.94f;
 
@@ -47,7 +46,8 @@ SDL_Window* OpenWindow(const WindowSettings& settings) {
   SDL_Window* window = SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) Fail("cannot open a window");
-  if (!settings.IsOffscreen) SDL_SetWindowMinimumSize(window, SmallestSide, SmallestSide);
+  if (!settings.IsOffscreen)
+    SDL_SetWindowMinimumSize(window, WindowSettings::SmallestSide, WindowSettings::SmallestSide);
   return window;
 }
 
@@ -55,6 +55,8 @@ SDL_Window* OpenWindow(const WindowSettings& settings) {
 
 Window::VideoSystem::VideoSystem(bool isOffscreen) {
   if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // Wayland cannot work without this folder, and its library would complain aloud.
+  if (!isOffscreen && !SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   // SDL would turn SIGINT and SIGTERM into events, which a tool may never look at.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
   // A finger and the mouse each count once, and the click that brings the window forward counts too.

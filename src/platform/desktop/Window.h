@@ -8,6 +8,8 @@ struct SDL_Window;
 namespace tumble {
 
 struct WindowSettings {
+  static constexpr int SmallestSide = 160;
+
   // A screen that is too small gets a smaller window of the same shape.
   int Width = 540;
   int Height = 960;

@@ -1,0 +1,104 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+
+#include "platform/desktop/DataFolder.h"
+#include "platform/desktop/PackageDirectory.h"
+#include "support/VirtualDisplay.h"
+
+namespace tumble {
+namespace {
+
+using testing::HasSubstr;
+
+// The real executable, as a player starts it.
+class ExecutableTest : public testing::Test {
+ protected:
+  std::vector<std::string> Command(std::vector<std::string> options = {}) const {
+    options.insert(options.begin(), _program);
+    return options;
+  }
+
+  void ExpectRefusal(const std::vector<std::string>& options, const std::string& reason) const {
+    ChildProcess game(Command(options));
+    EXPECT_EQ(game.Wait(), EXIT_FAILURE) << reason;
+    EXPECT_THAT(game.Errors(), HasSubstr(reason));
+    EXPECT_EQ(std::ranges::count(game.Errors(), '\n'), 1) << game.Errors();
+  }
+
+  std::string _program = BuiltProgram("tumble-trek");
+  TempDirectory _home;
+  ScopedVariable _dataHome{"XDG_DATA_HOME", _home.Path().string()};
+  ScopedVariable _audio{"SDL_AUDIODRIVER", "none-such"};
+  ScopedVariable _zone{"TZ", "Asia/Tokyo"};
+};
+
+TEST_F(ExecutableTest, AnswersHelpAndVersion) {
+  for (const auto& [option, answer] :
+       {std::pair{"--help", "--data-dir DIR"}, {"--version", "Tumble Trek "}}) {
+    ChildProcess game(Command({option}));
+    EXPECT_EQ(game.Wait(), EXIT_SUCCESS);
+    EXPECT_THAT(game.Output(), HasSubstr(answer));
+  }
+}
+
+TEST_F(ExecutableTest, RefusesABadOptionInOneLine) {
+  const std::vector<std::string> cases[] = {{"--fly"},
+                                            {"--seed"},
+                                            {"--seed", "-1"},
+                                            {"--scramble-byte", "256"},
+                                            {"--window", "540"},
+                                            {"--window", "0x960"},
+                                            {"--ads", "many"},
+                                            {"--content-url", "http://example.com"},
+                                            {"--content-url", "http://127.0.0.1:80@example.com"},
+                                            {"--policy-url", "file:///etc"}};
+  for (const auto& options : cases) ExpectRefusal(options, options[0]);
+
+  _home.Write("typo.ini", "sead = 1\n");
+  ExpectRefusal({"--config", _home.Path() / "typo.ini"}, "sead");
+  ExpectRefusal({"--config", "absent.ini"}, "absent.ini");
+}
+
+TEST_F(ExecutableTest, RefusesADataFolderThatItCannotHave) {
+  _home.Write("file", "");
+  ExpectRefusal({"--data-dir", _home.Path() / "file/save"}, "cannot write to the data folder");
+
+  const DataFolder perUser({});
+  ExpectRefusal({}, "in use");
+}
+
+TEST_F(ExecutableTest, RefusesToRunUnseen) {
+  const ScopedVariable x11("DISPLAY", std::nullopt);
+  const ScopedVariable wayland("WAYLAND_DISPLAY", std::nullopt);
+  const ScopedVariable runtime("XDG_RUNTIME_DIR", std::nullopt);
+  ExpectRefusal({}, "no display");
+}
+
+TEST_F(ExecutableTest, NamesTheFileAndFieldOfAMalformedScene) {
+  const VirtualDisplay display;
+  const auto package = _home.Path() / "share/tumble-trek";
+  _home.Write(package / "resources/Scenes/Loading.json", R"({"children": [{"position": "here"}]})");
+  for (const auto& entry : std::filesystem::directory_iterator(PackageDirectory())) {
+    if (entry.path().filename() != "resources")
+      create_symlink(entry.path(), package / entry.path().filename());
+  }
+  std::filesystem::copy(_program, _home.Path() / "game");
+  _program = _home.Path() / "game";
+  ExpectRefusal({}, "Scenes/Loading.json: children[0].position");
+}
+
+TEST_F(ExecutableTest, EndsCleanlyOnASignalAndNeedsNoAudioDevice) {
+  const VirtualDisplay display;
+  for (const int signal : {SIGINT, SIGTERM}) {
+    ChildProcess game(Command());
+    ASSERT_NE(VirtualDisplay::Do({"search", "--sync", "--onlyvisible", "--name", "Tumble Trek"}), "")
+        << game.Errors();
+    game.Signal(signal);
+    EXPECT_EQ(game.Wait(), EXIT_SUCCESS);
+    EXPECT_EQ(game.Errors(), "");
+  }
+}
+
+}  // namespace
+}  // namespace tumble
