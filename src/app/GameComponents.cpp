@@ -2,12 +2,14 @@
 
 #include "ads/AdsComponents.h"
 #include "framework/FrameworkComponents.h"
+#include "screens/ScreensComponents.h"
 
 namespace tumble {
 
 void RegisterGameComponents() {
   RegisterFrameworkComponents();
   RegisterAdsComponents();
+  RegisterScreensComponents();
 }
 
 }  // namespace tumble

@@ -1,0 +1,8 @@
+#pragma once
+
+
+namespace tumble {
+
+void RegisterScreensComponents();
+
+}  // namespace tumble
