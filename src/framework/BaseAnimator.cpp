@@ -28,7 +28,9 @@ Routine BaseAnimator::PlayCoroutine(std::string stateName, std::string layerName
 
 void BaseAnimator::SkipAnimation(std::string_view stateName) { Animator->Play(stateName, 0, 1.0f); }
 
-void BaseAnimator::ResetAnimation(float /*startFrame*/) { Animator->Play(Animator->CurrentState(0).Name, 0, 0.5f); }
+void BaseAnimator::ResetAnimation(float /*startFrame*/) {
+  Animator->Play(Animator->CurrentState(0).Name, 0, 0.5f);
+}
 
 int BaseAnimator::GetCurrentNameHash() const { return Animator->CurrentState(0).Hash; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/core/Action.h"
 #include "engine/motion/Animator.h"
 

@@ -1,11 +1,11 @@
 #include "framework/FrameworkComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/BaseAnimator.h"
 #include "framework/LQAudioManager.h"
 #include "framework/LQGameManager.h"
-#include "framework/LQVibrateManager.h"
-#include "framework/BaseAnimator.h"
 #include "framework/LQPopupManager.h"
+#include "framework/LQVibrateManager.h"
 #include "framework/SafeAreaBounds.h"
 #include "framework/TouchEventPanel.h"
 #include "framework/WideScreenResize.h"

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
+
 #include <fmt/core.h>
+
 #include "ads/AdTimer.h"
 #include "engine/ui/Button.h"
 #include "framework/LQResource.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/motion/Tween.h"
 #include "engine/scene/Template.h"
 #include "framework/LQSingletonComponent.h"
@@ -23,11 +24,12 @@ enum class Popup {
   GDPRConfigPopup
 };
 
-// Owns the layer above the screens: the popups, the wallet, key and gear overlays, and the countdown before an
-// ad. It survives scene loads; what a scene has put up through it ends with that scene.
+// Owns the layer above the screens: the popups, the wallet, key and gear overlays, and the countdown before
+// an ad. It survives scene loads; what a scene has put up through it ends with that scene.
 class LQPopupManager : public LQSingletonComponent<LQPopupManager> {
  public:
-  // The new popup's T; nothing when its template is missing or has none. The popup destroys itself when hidden.
+  // The new popup's T; nothing when its template is missing or has none. The popup destroys itself when
+  // hidden.
   template <class T>
   T* Create(Popup type, bool wallet) {
     const Node* popup = CreateNode(type, wallet);

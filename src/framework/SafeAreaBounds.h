@@ -4,7 +4,8 @@
 
 namespace tumble {
 
-// Pulls the anchors of its node's Rect inside the screen's safe area, once. The node's parent covers the screen.
+// Pulls the anchors of its node's Rect inside the screen's safe area, once. The node's parent covers the
+// screen.
 class SafeAreaBounds : public Component {
  public:
   void ApplySafeArea();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "engine/ui/PointerHandler.h"
 
 namespace tumble {

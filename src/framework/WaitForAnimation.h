@@ -7,7 +7,9 @@ namespace tumble {
 // Waits until the state that a layer is in has played through once, or the layer has moved on to another.
 class WaitForAnimation {
  public:
-  WaitForAnimation(Animator& animator, int layerNo) { Init(animator, layerNo, animator.CurrentState(layerNo).Hash); }
+  WaitForAnimation(Animator& animator, int layerNo) {
+    Init(animator, layerNo, animator.CurrentState(layerNo).Hash);
+  }
 
   void Init(Animator& animator, int layerNo, int hash) {
     m_animator = animator;

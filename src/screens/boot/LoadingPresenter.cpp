@@ -92,14 +92,16 @@ Action LoadingPresenter::EndIn(Routine (LoadingPresenter::*notice)()) {
 Routine LoadingPresenter::ProgressBarCoroutine() {
   for (int step = 1; step <= BarSteps; ++step) {
     const float seconds = Random::Real(ShortestBarStep, LongestBarStep);
-    _progressTween = Tween::Fill(*_progress, static_cast<float>(step) * BarStepFill, seconds).SetEase(Ease::Linear);
+    _progressTween =
+        Tween::Fill(*_progress, static_cast<float>(step) * BarStepFill, seconds).SetEase(Ease::Linear);
     co_await _progressTween.Finished();
   }
 }
 
 Routine LoadingPresenter::ShowConfirmationOfTermsPopup() {
   if (!Service::GDPR()->IsGDPRTimeZone() || Service::Player()->IsAgreeServiceTerms()) co_return;
-  co_await AwaitConsent(Popup::ConfirmationOfTermsPopup, [] { Service::Player()->SetAgreeServiceTerms(true); });
+  co_await AwaitConsent(Popup::ConfirmationOfTermsPopup,
+                        [] { Service::Player()->SetAgreeServiceTerms(true); });
 }
 
 Routine LoadingPresenter::ShowGDPRConfigPopup() {

@@ -6,8 +6,8 @@
 
 namespace tumble {
 
-// Runs the boot under the loading screen, from opening the save to loading the game scene. A failure ends it in
-// a notice; there is no retry.
+// Runs the boot under the loading screen, from opening the save to loading the game scene. A failure ends it
+// in a notice; there is no retry.
 class LoadingPresenter : public Component {
  public:
   void Describe(Fields& fields) override;

@@ -29,7 +29,8 @@ void ConfigPopup::Bind() {
   _termsOfUseBtn->OnClick().Subscribe(*this, Throttle(InputInterval, OnClickTermsofUse));
   _privacyPolicyBtn->OnClick().Subscribe(*this, Throttle(InputInterval, OnClickPrivacyPolicy));
   _contactUsBtn->OnClick().Subscribe(*this, Throttle(InputInterval, OnClickContactUs));
-  _dataSettingBtn->OnClick().Subscribe(*this, Throttle(InputInterval, [this] { _onClickDataSetting.Emit(); }));
+  _dataSettingBtn->OnClick().Subscribe(*this,
+                                       Throttle(InputInterval, [this] { _onClickDataSetting.Emit(); }));
 }
 
 void ConfigPopup::OnClickTermsofUse() { Platform::Current().Urls->Open(GlobalWord::TermsURL()); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <vector>
+
 #include "engine/scene/Fields.h"
 
 namespace tumble {

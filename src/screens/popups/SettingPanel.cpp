@@ -36,7 +36,8 @@ void SettingPanel::ShowConfigPopup() {
 
 void SettingPanel::ShowGDPRConfigPopup() {
   Service::Ad()->HideBannerBottom();
-  const Ref<GDPRConfigPopup> popup = LQPopupManager::I()->Create<GDPRConfigPopup>(Popup::GDPRConfigPopup, false);
+  const Ref<GDPRConfigPopup> popup =
+      LQPopupManager::I()->Create<GDPRConfigPopup>(Popup::GDPRConfigPopup, false);
   popup->OnHide().Subscribe(*this, [this] {
     Service::Ad()->ShowBannerBottom();
     Show();
