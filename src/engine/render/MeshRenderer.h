@@ -20,6 +20,7 @@ class MeshRenderer : public Renderer {
   Asset<Material> GetMaterial(size_t slot = 0) const;
   void SetMaterial(Asset<Material> material, size_t slot = 0);
 
+  void Submit(DrawList& list, const Mat4& model) const override;
   void Describe(Fields& fields) override;
 
   bool CastShadows = true;

@@ -11,7 +11,7 @@ class DrawList;
 class Renderer : public Component {
  public:
   // Adds what there is to draw. `model` leads from the node to the space that the camera works in.
-  virtual void Submit(DrawList&, const Mat4& /*model*/) const {}
+  virtual void Submit(DrawList& list, const Mat4& model) const = 0;
 
  protected:
   void OnEnable() override;

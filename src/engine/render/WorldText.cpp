@@ -6,6 +6,8 @@ namespace tumble {
 
 void WorldText::SetText(std::string text) { _text = std::move(text); }
 
+void WorldText::Submit(DrawList&, const Mat4&) const {}
+
 void WorldText::Describe(Fields& fields) {
   fields("text", _text);
   fields("size", _size);

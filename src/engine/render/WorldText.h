@@ -16,6 +16,7 @@ class WorldText : public Renderer {
   const std::string& Text() const { return _text; }
   void SetText(std::string text);
 
+  void Submit(DrawList& list, const Mat4& model) const override;
   void Describe(Fields& fields) override;
 
  private:

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/View.h"
+#include "engine/render/gl/Shader.h"
+#include "engine/render/mesh/Surface.h"
+
+namespace tumble {
+
+// Fills what nothing solid has covered with the sky, its stars and the clouds far below.
+class SkyPass {
+ public:
+  SkyPass();
+
+  // The noise texture is bound to unit 0.
+  void Draw(const View& view, float seconds);
+
+ private:
+  Surface _screen;
+  // Without and with stars.
+  gl::Shader _shaders[2];
+};
+
+}  // namespace tumble

@@ -1,0 +1,147 @@
+#include "engine/render/passes/SurfaceShader.h"
+
+#include <fmt/format.h>
+
+#include "engine/render/passes/ShadowPass.h"
+
+namespace tumble {
+
+namespace {
+
+constexpr std::string_view VertexSource = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 tint;
+uniform mat4 model, viewProjection, sunProjection;
+uniform mat3 normalMatrix;
+uniform vec3 cellsPerUnit;
+out vec3 place, facing, inShadowMap, inCells;
+out vec4 paint;
+
+// Looking a little off the surface keeps the shadows of its own far side from showing on it.
+const float ShadowLift = 0.05;
+
+void main() {
+  place = (model * vec4(position, 1.0)).xyz;
+#ifdef TEXT
+  facing = normal;
+#else
+  facing = normalize(normalMatrix * normal);
+#endif
+  paint = tint;
+  inShadowMap = (sunProjection * vec4(place + facing * ShadowLift, 1.0)).xyz * 0.5 + 0.5;
+  inCells = position * cellsPerUnit;
+  gl_Position = viewProjection * vec4(place, 1.0);
+}
+)";
+
+// Light is worked out on the colours as they are shown, so that a palette's values come out exactly.
+constexpr std::string_view FragmentSource = R"(
+uniform sampler2D noise, glyphs;
+uniform sampler2DShadow shadowMap;
+uniform vec4 sunlight, skylight, groundlight, hazeColor, mainColor, accent;
+uniform vec3 eye, towardSun;
+uniform vec2 hazeRange, flowed;
+uniform float grainScale, gloss, rim, glow;
+in vec3 place, facing, inShadowMap, inCells;
+in vec4 paint;
+out vec4 result;
+
+float Sunshine() {
+#ifdef SHADOWED
+  const vec3 tap = vec3(0.55, 0.35, 0.0) / SHADOW_MAP_SIZE;
+  float lit = 0.5 * (texture(shadowMap, inShadowMap + tap) + texture(shadowMap, inShadowMap - tap));
+  vec3 offCenter = abs(inShadowMap - 0.5);
+  return max(lit, clamp(max(offCenter.x, max(offCenter.y, offCenter.z)) * 20.0 - 9.0, 0.0, 1.0));
+#else
+  return 1.0;
+#endif
+}
+
+// From -1 to 1 and back with each whole number, with an edge one pixel wide.
+vec3 SquareWave(vec3 at) {
+  vec3 triangle = abs(fract(at * 0.5 + 0.25) * 2.0 - 1.0) - 0.5;
+  return clamp(triangle / (0.5 * fwidth(at) + 1e-5), -1.0, 1.0);
+}
+
+// How much of the accent colour there is here.
+float AccentShare() {
+  vec2 uv = place.xz * grainScale;
+#if defined(SHADER_snow)
+  vec4 n = texture(noise, uv);
+  return clamp(n.g * 0.55 + (0.62 - n.r) * 0.6 + (n.b - 0.5) * 0.3, 0.0, 1.0);
+#elif defined(SHADER_water)
+  float swell = texture(noise, (uv + flowed * 0.4) * 0.5).r;
+  float cell = texture(noise, uv - flowed + swell * 0.16).a;
+  return smoothstep(0.16, 0.02, cell) * smoothstep(0.3, 0.75, swell) * 0.7 + swell * swell * 0.3;
+#elif defined(SHADER_magma)
+  float heat = texture(noise, uv + flowed * 0.5).r;
+  float cell = texture(noise, uv - flowed + heat * 0.07).a;
+  return smoothstep(0.42 * heat + 0.05, 0.0, cell) * 1.5 - cell * 0.9;
+#elif defined(SHADER_ice)
+  vec4 n = texture(noise, uv + place.y * grainScale);
+  return smoothstep(0.06, 0.0, n.a) * 0.55 + smoothstep(0.45, 0.8, n.r) * 0.4;
+#elif defined(PATTERN_stripes)
+  return 0.5 + 0.5 * SquareWave(vec3(inCells.x + inCells.y + inCells.z)).x;
+#elif defined(PATTERN_chequer)
+  vec3 wave = SquareWave(inCells + 1e-3);
+  return 0.5 + 0.5 * wave.x * wave.y * wave.z;
+#else
+  return 0.0;
+#endif
+}
+
+vec3 Lit(vec3 color, vec3 toEye) {
+  vec3 normal = normalize(facing);
+#ifdef TWO_SIDED
+  if (!gl_FrontFacing) normal = -normal;
+#endif
+  float sunshine = Sunshine();
+  float sun = smoothstep(-0.05, 0.8, dot(normal, towardSun)) * sunshine;
+  vec3 ambient = mix(groundlight.rgb, skylight.rgb, normal.y * 0.5 + 0.5);
+  color *= mix(mix(ambient, sunlight.rgb, sun), vec3(1.0), glow);
+#ifdef SHINY
+  float edge = 1.0 - max(dot(normal, toEye), 0.0);
+  color = mix(color, sunlight.rgb, edge * edge * edge * rim * (0.75 + 0.25 * normal.y));
+  float highlight = smoothstep(0.93, 1.0, dot(normal, normalize(towardSun + toEye)));
+  color = mix(color, sunlight.rgb, highlight * highlight * gloss * 0.7 * sunshine);
+#endif
+  return color;
+}
+
+void main() {
+  float share = AccentShare();
+  vec4 color = mix(mainColor, accent, clamp(share, 0.0, 1.0)) * paint;
+#ifdef SHADER_magma
+  // Away from the veins it cools to a darker crust.
+  color.rgb *= 1.0 + min(share, 0.0) * vec3(0.55, 1.1, 0.6);
+#endif
+#ifdef TEXT
+  color.a *= texture(glyphs, facing.xy).r;
+#endif
+#ifndef SHADER_unlit
+  float away = distance(eye, place);
+#ifndef SHADER_magma
+  color.rgb = Lit(color.rgb, (eye - place) / away);
+#endif
+  float haze = clamp((away - hazeRange.x) / (hazeRange.y - hazeRange.x), 0.0, 1.0);
+  color.rgb = mix(color.rgb, hazeColor.rgb, haze * (2.0 - haze));
+#endif
+  result = color;
+}
+)";
+
+}  // namespace
+
+gl::Shader MakeSurfaceShader(const SurfaceFeatures& features) {
+  std::string defines = fmt::format("#define SHADER_{}\n#define PATTERN_{}\n#define SHADOW_MAP_SIZE {}.0\n",
+                                    EnumNames(features.Shader)[size_t(features.Shader)],
+                                    EnumNames(features.Pattern)[size_t(features.Pattern)], ShadowPass::MapSize);
+  if (features.IsShiny) defines += "#define SHINY\n";
+  if (features.IsShadowed) defines += "#define SHADOWED\n";
+  if (features.IsTwoSided) defines += "#define TWO_SIDED\n";
+  if (features.IsText) defines += "#define TEXT\n";
+  return {defines + std::string(VertexSource), defines + std::string(FragmentSource)};
+}
+
+}  // namespace tumble
