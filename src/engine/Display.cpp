@@ -1,9 +1,8 @@
 #include "engine/Display.h"
 
-#include <GLES3/gl3.h>
-
 #include "engine/core/Screen.h"
 #include "engine/render/gl/Framebuffer.h"
+#include "engine/render/passes/WorldPass.h"
 #include "engine/ui/Painter.h"
 
 namespace tumble {
@@ -15,6 +14,7 @@ glm::ivec2 FrameSize() { return glm::max(glm::ivec2(Screen::Size()), 1); }
 struct Display::Passes {
   // First, so that it ends after the others have given their GL objects back.
   gl::Session Session;
+  WorldPass World;
   Painter Screens;
 };
 
@@ -22,8 +22,7 @@ Display::Display() : _passes(std::make_unique<Passes>()) {}
 Display::~Display() = default;
 
 void Display::Draw() {
-  gl::Framebuffer::BindWindow(FrameSize().x, FrameSize().y);
-  glClear(GL_COLOR_BUFFER_BIT);
+  _passes->World.Draw(FrameSize().x, FrameSize().y);
   _passes->Screens.DrawCanvases();
 }
 

@@ -12,7 +12,8 @@ constexpr float CoarseDistance = 24;
 }  // namespace
 
 Asset<Material> MeshRenderer::GetMaterial(size_t slot) const {
-  return slot < _materials.size() ? _materials[slot] : nullptr;
+  const auto& materials = _materialSource ? _materialSource->_materials : _materials;
+  return slot < materials.size() ? materials[slot] : nullptr;
 }
 
 void MeshRenderer::SetMaterial(Asset<Material> material, size_t slot) {
@@ -36,6 +37,7 @@ void MeshRenderer::Submit(DrawList& list, const Mat4& model) const {
 void MeshRenderer::Describe(Fields& fields) {
   fields("mesh", _mesh);
   fields("materials", _materials);
+  fields("materials_of", _materialSource);
   fields("cast_shadows", CastShadows);
 }
 

@@ -14,8 +14,11 @@ class Mesh;
 //
 //   "MeshRenderer": { "mesh": { "parts": [{ "shape": "sphere", "color": "#FF4D5E" }] },
 //                     "materials": [{ "gloss": 0.5 }, "Materials/Snow"], "cast_shadows": true }
+//
+// With "materials_of": "Body" it wears whatever that node's renderer has been given.
 class MeshRenderer : public Renderer {
  public:
+  const Asset<Mesh>& GetMesh() const { return _mesh; }
   // Nothing for an empty slot.
   Asset<Material> GetMaterial(size_t slot = 0) const;
   void SetMaterial(Asset<Material> material, size_t slot = 0);
@@ -28,6 +31,7 @@ class MeshRenderer : public Renderer {
  private:
   Asset<Mesh> _mesh;
   std::vector<Asset<Material>> _materials;
+  Ref<MeshRenderer> _materialSource;
 };
 
 }  // namespace tumble

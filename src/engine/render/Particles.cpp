@@ -6,6 +6,7 @@
 
 #include "engine/core/GameTime.h"
 #include "engine/core/Random.h"
+#include "engine/core/Systems.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Noise.h"
 #include "engine/render/mesh/Mesh.h"

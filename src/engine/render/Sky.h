@@ -12,7 +12,7 @@ class Fields;
 struct Sky {
   void Describe(Fields& fields);
 
-  // The backdrop straight up, all around, and straight down. Haze has the horizon's colour.
+  // The backdrop straight up, all around, and straight down. Haze takes its colour.
   Color Top = Color::FromBytes(0x4F, 0xA8, 0xF7);
   Color Horizon = Color::FromBytes(0xDD, 0xF1, 0xFF);
   Color Bottom = Color::FromBytes(0x4F, 0xA8, 0xF7);

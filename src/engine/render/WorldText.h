@@ -4,6 +4,8 @@
 
 #include "engine/core/Color.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/Texture.h"
+#include "engine/render/mesh/Surface.h"
 
 namespace tumble {
 
@@ -20,10 +22,16 @@ class WorldText : public Renderer {
   void Describe(Fields& fields) override;
 
  private:
+  void Rebuild() const;
+
   std::string _text;
   float _size = 0.5f;
   Color _color = Colors::White;
   Color _outlineColor = Color::FromBytes(0x1C, 0x2B, 0x4A);
+
+  mutable Surface _surface;
+  // Nothing while the surface is out of date.
+  mutable std::shared_ptr<const gl::Texture> _glyphs;
 };
 
 }  // namespace tumble

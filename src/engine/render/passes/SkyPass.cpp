@@ -20,7 +20,7 @@ void main() {
 
 constexpr std::string_view FragmentSource = R"(
 uniform sampler2D noise;
-uniform vec4 top, horizon, bottom, clouds;
+uniform vec4 clouds;
 uniform vec3 eye;
 uniform float time, stars;
 in vec3 ray;
@@ -43,8 +43,7 @@ float Star(vec3 direction) {
 
 void main() {
   vec3 direction = normalize(ray);
-  float height = 1.0 - abs(direction.y);
-  vec3 color = mix(direction.y > 0.0 ? top.rgb : bottom.rgb, horizon.rgb, height * height * height);
+  vec3 color = Backdrop(direction);
 #ifdef STARS
   color += vec3(1.0, 0.96, 0.85) * Star(direction) * stars;
 #endif
@@ -59,19 +58,23 @@ void main() {
 
 SkyPass::SkyPass() : _screen({.Vertices = {{{-1, -1, 0}}, {{-1, 3, 0}}, {{3, -1, 0}}}, .Indices = {0, 1, 2}}) {}
 
+void SkyPass::SetBackdrop(const gl::Shader& shader, const Sky& sky) {
+  shader.Set("top", sky.Top);
+  shader.Set("horizon", sky.Horizon);
+  shader.Set("bottom", sky.Bottom);
+}
+
 void SkyPass::Draw(const View& view, float seconds) {
   const Sky& sky = view.Light;
   const bool hasStars = sky.Stars > 0;
   gl::Shader& shader = _shaders[hasStars];
-  if (!shader) shader = gl::Shader(VertexSource, std::string(hasStars ? "#define STARS\n" : "").append(FragmentSource));
+  if (!shader) shader = gl::Shader(VertexSource, std::string(hasStars ? "#define STARS\n" : "").append(BackdropSource).append(FragmentSource));
 
   shader.Use();
   shader.Set("toWorld", glm::inverse(view.ViewProjection));
   shader.Set("eye", view.Eye());
   shader.Set("time", seconds);
-  shader.Set("top", sky.Top);
-  shader.Set("horizon", sky.Horizon);
-  shader.Set("bottom", sky.Bottom);
+  SetBackdrop(shader, sky);
   shader.Set("clouds", sky.Clouds);
   shader.Set("stars", sky.Stars);
   glDisable(GL_CULL_FACE);

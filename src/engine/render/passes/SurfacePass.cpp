@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/passes/ShadowPass.h"
+#include "engine/render/passes/SkyPass.h"
 
 namespace tumble {
 
@@ -72,7 +73,7 @@ void SurfacePass::SetView(const gl::Shader& shader) const {
   shader.Set("sunlight", sky.Sunlight);
   shader.Set("skylight", sky.Skylight);
   shader.Set("groundlight", sky.Groundlight);
-  shader.Set("hazeColor", sky.Horizon);
+  SkyPass::SetBackdrop(shader, sky);
   shader.Set("hazeRange", sky.Haze);
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/passes/ShadowPass.h"
+#include "engine/render/passes/SkyPass.h"
 
 namespace tumble {
 
@@ -39,7 +40,7 @@ void main() {
 constexpr std::string_view FragmentSource = R"(
 uniform sampler2D noise, glyphs;
 uniform sampler2DShadow shadowMap;
-uniform vec4 sunlight, skylight, groundlight, hazeColor, mainColor, accent;
+uniform vec4 sunlight, skylight, groundlight, mainColor, accent;
 uniform vec3 eye, towardSun;
 uniform vec2 hazeRange, flowed;
 uniform float grainScale, gloss, rim, glow;
@@ -125,7 +126,7 @@ void main() {
   color.rgb = Lit(color.rgb, (eye - place) / away);
 #endif
   float haze = clamp((away - hazeRange.x) / (hazeRange.y - hazeRange.x), 0.0, 1.0);
-  color.rgb = mix(color.rgb, hazeColor.rgb, haze * (2.0 - haze));
+  color.rgb = mix(color.rgb, Backdrop((place - eye) / away), haze * (2.0 - haze));
 #endif
   result = color;
 }
@@ -141,7 +142,7 @@ gl::Shader MakeSurfaceShader(const SurfaceFeatures& features) {
   if (features.IsShadowed) defines += "#define SHADOWED\n";
   if (features.IsTwoSided) defines += "#define TWO_SIDED\n";
   if (features.IsText) defines += "#define TEXT\n";
-  return {defines + std::string(VertexSource), defines + std::string(FragmentSource)};
+  return {defines + std::string(VertexSource), defines + std::string(SkyPass::BackdropSource).append(FragmentSource)};
 }
 
 }  // namespace tumble
