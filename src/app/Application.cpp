@@ -15,6 +15,7 @@ Application::Application(const Options& options)
 void Application::Start(std::string_view scene) {
   _engine.emplace(EngineSettings{.ResourceRoot = PackageDirectory() / "resources", .Seed = _seed});
   RegisterGameComponents();
+  if (_window) _display.emplace();
   Scenes::Load(scene);
 }
 
@@ -24,7 +25,7 @@ void Application::Step(float realSeconds) {
   _engine->Step(realSeconds);
 }
 
-void Application::Draw() {}
+void Application::Draw() { _display.value().Draw(); }
 
 void Application::SetInBackground(bool isInBackground) {
   if (std::exchange(_isInBackground, isInBackground) != isInBackground) _engine->SetPaused(isInBackground);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/Options.h"
+#include "engine/Display.h"
 #include "engine/Engine.h"
 #include "framework/Globals.h"
 
@@ -25,6 +26,8 @@ class Application {
   void Step(float realSeconds);
   // Needs the window. Its Swap then shows the picture.
   void Draw();
+  // The frame just drawn, before the swap.
+  Picture Capture() const { return _display.value().Capture(); }
 
   // Going to the background saves the player, so it is also the last thing to do before ending.
   void SetInBackground(bool isInBackground);
@@ -35,6 +38,7 @@ class Application {
   DesktopPlatform _platform;
   std::optional<Window> _window;
   std::optional<Engine> _engine;
+  std::optional<Display> _display;
 };
 
 }  // namespace tumble

@@ -21,8 +21,12 @@ void AddOptions(CLI::App& app, StudioSettings& studio, Shots& shots) {
   app.add_option("template", studio.Subject, "Resource path, such as Models/SnowBall")->required();
   app.add_option("png", shots.File, "The file to write")->required();
   app.add_option("--with", studio.Scenery, "Templates to stand around it, such as Prefabs/World");
-  app.add_option("--resources", studio.ExtraResources, "A folder that is searched before the game's resources");
-  app.add_option("--size", studio.Size, "WxH of one frame")->delimiter('x')->expected(2)->check(CLI::Range(1, 2048));
+  app.add_option("--resources", studio.ExtraResources,
+                 "A folder that is searched before the game's resources");
+  app.add_option("--size", studio.Size, "WxH of one frame")
+      ->delimiter('x')
+      ->expected(2)
+      ->check(CLI::Range(1, 2048));
   app.add_option("--eye", studio.Eye, "Where the camera is: x,y,z")->expected(3);
   app.add_option("--target", studio.Target, "What it looks at: x,y,z")->expected(3);
   app.add_option("--fov", studio.FieldOfView, "Its vertical field of view")->check(CLI::Range(1, 170));

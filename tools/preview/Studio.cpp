@@ -34,7 +34,8 @@ Picture ScaledDown(const Picture& large) {
         sum += ToVector(large.At(x * Oversampling + i % Oversampling, y * Oversampling + i / Oversampling));
       }
       const Vec4 pixel(sum.a > 0 ? Vec3(sum) / sum.a : Vec3(0), sum.a / (Oversampling * Oversampling));
-      for (int channel = 0; channel < 4; ++channel) small.Bytes.push_back(uint8_t(std::min(pixel[channel], 1.0f) * 255 + 0.5f));
+      for (int channel = 0; channel < 4; ++channel)
+        small.Bytes.push_back(uint8_t(std::min(pixel[channel], 1.0f) * 255 + 0.5f));
     }
   }
   return small;
@@ -91,7 +92,8 @@ size_t Studio::TriangleCount() const {
   size_t corners = 0;
   for (const MeshRenderer* renderer : _subject->GetAllInChildren<MeshRenderer>()) {
     if (!renderer->GetMesh()) continue;
-    for (const auto& [slot, surface] : renderer->GetMesh()->Surfaces()) corners += surface.Triangles().Indices.size();
+    for (const auto& [slot, surface] : renderer->GetMesh()->Surfaces())
+      corners += surface.Triangles().Indices.size();
   }
   return corners / 3;
 }

@@ -32,7 +32,8 @@ void DrawList::Add(DrawItem item) {
 }
 
 void DrawList::Sort() {
-  std::ranges::stable_sort(_visible, {}, [](const DrawItem& item) { return std::pair(item.DrawnIn, item.Distance); });
+  std::ranges::stable_sort(_visible, {},
+                           [](const DrawItem& item) { return std::pair(item.DrawnIn, item.Distance); });
 }
 
 std::span<const DrawItem> DrawList::Visible(Layer layer) const {

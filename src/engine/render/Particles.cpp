@@ -88,7 +88,8 @@ void Particles::AddParticle(Geometry& swarm, int place, const Mat4& model, Quat 
   const Vec3 position = Vec3(origin * Vec4(start + flight, 1)) + drift;
 
   const float share = age / _lifetime;
-  const float size = random.Real(_size.x, _size.y) * std::min({1.0f, share / GrowingShare, (1 - share) / ShrinkingShare});
+  const float size =
+      random.Real(_size.x, _size.y) * std::min({1.0f, share / GrowingShare, (1 - share) / ShrinkingShare});
   const Vec3 tilt = Within(random, Vec3(180));
   const Quat rotation = _spin > 0 ? FromEuler(tilt + Within(random, Vec3(_spin)) * age) : facing;
   const Color color = _colors.empty() ? Colors::White : _colors[random.Integer(0, int(_colors.size()))];

@@ -23,8 +23,10 @@ struct Rib {
   float Depth;
   float Opacity;
 };
-constexpr Rib Ribs[] = {{-0.6f, -0.3f, 0, 0},   {-0.5f, 0, 0, 0.9f}, {-0.42f, 0.7f, 1, 0.9f}, {-0.2f, 0.15f, 0.62f, 0.85f},
-                        {0.2f, -0.15f, 0.62f, 0.85f}, {0.42f, -0.7f, 1, 0.9f}, {0.5f, 0, 0, 0.9f},    {0.6f, 0.3f, 0, 0}};
+constexpr Rib Ribs[] = {{-0.6f, -0.3f, 0, 0},         {-0.5f, 0, 0, 0.9f},
+                        {-0.42f, 0.7f, 1, 0.9f},      {-0.2f, 0.15f, 0.62f, 0.85f},
+                        {0.2f, -0.15f, 0.62f, 0.85f}, {0.42f, -0.7f, 1, 0.9f},
+                        {0.5f, 0, 0, 0.9f},           {0.6f, 0.3f, 0, 0}};
 
 const Material GrooveMaterial{.Blends = true, .IsTwoSided = true};
 
@@ -37,7 +39,8 @@ void SnowTrail::OnLateFrame() {
     return;
   }
   const Vec3 position(_ball->Position().x, GetNode().Position().y - Burial, _ball->Position().z);
-  const bool goesOn = _isInStroke && !_marks.empty() && glm::distance(position, _marks.back().Position) < LongestRoll;
+  const bool goesOn =
+      _isInStroke && !_marks.empty() && glm::distance(position, _marks.back().Position) < LongestRoll;
   Extend({position, _ball->WorldScale().x, GameTime::Now(), !goesOn});
   _isInStroke = true;
 }
@@ -45,21 +48,23 @@ void SnowTrail::OnLateFrame() {
 void SnowTrail::Extend(Mark mark) {
   // The last mark moves along with the ball until it is far enough from the one before to stay.
   const bool canMoveLast = !mark.StartsStroke && _marks.size() >= 2 && !_marks.back().StartsStroke;
-  if (canMoveLast && glm::distance(_marks.back().Position, _marks.end()[-2].Position) < MarkSpacing) _marks.pop_back();
+  if (canMoveLast && glm::distance(_marks.back().Position, _marks.end()[-2].Position) < MarkSpacing)
+    _marks.pop_back();
   _marks.push_back(mark);
 }
 
 void SnowTrail::AddRow(Geometry& ribbon, size_t index) const {
   const Mark& mark = _marks[index];
   const bool isFirst = index == 0 || mark.StartsStroke;
-  const Vec3 way = _marks[EndsStroke(index) ? index : index + 1].Position - _marks[isFirst ? index : index - 1].Position;
+  const Vec3 way =
+      _marks[EndsStroke(index) ? index : index + 1].Position - _marks[isFirst ? index : index - 1].Position;
   const Vec3 right = NormalizeOrZero(glm::cross(AxisY, way));
   const float fade = std::min(1.0f, (Lifetime - float(GameTime::Now() - mark.Time)) / FadeTime);
   const float opacity = isFirst || EndsStroke(index) ? 0 : fade;
   for (const Rib& rib : Ribs) {
     const Vec3 color = glm::mix(Vec3(1), Vec3(ToVector(_color)), rib.Depth);
-    ribbon.Vertices.push_back(
-        {mark.Position + right * (rib.Offset * mark.Width), AxisY + right * rib.Tilt, Vec4(color, rib.Opacity * opacity)});
+    ribbon.Vertices.push_back({mark.Position + right * (rib.Offset * mark.Width), AxisY + right * rib.Tilt,
+                               Vec4(color, rib.Opacity * opacity)});
   }
 }
 

@@ -15,8 +15,9 @@ Frustum::Frustum(const Mat4& viewProjection) {
 bool Frustum::Touches(const Bounds& box) const {
   const Vec4 center(box.Center(), 1);
   const Vec3 extents = box.Extents();
-  return std::ranges::all_of(
-      _planes, [&](Vec4 plane) { return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), extents) >= 0; });
+  return std::ranges::all_of(_planes, [&](Vec4 plane) {
+    return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), extents) >= 0;
+  });
 }
 
 }  // namespace tumble

@@ -36,7 +36,8 @@ void WorldText::SetText(std::string text) {
 
 void WorldText::Rebuild() const {
   const TextStyle style{.Size = _size, .Outline = _size * OutlineWidth, .HasMarkup = false};
-  const TextMesh mesh = TextMesh::Make(TextLayout::Make(_text, style), std::max(PixelsPerUnit, FewestPixelsPerEm / _size));
+  const TextMesh mesh =
+      TextMesh::Make(TextLayout::Make(_text, style), std::max(PixelsPerUnit, FewestPixelsPerEm / _size));
   Geometry geometry;
   AddQuads(geometry, mesh.Outline, _outlineColor);
   AddQuads(geometry, mesh.Fill, _color);

@@ -48,7 +48,8 @@ void Geometry::Append(const Geometry& other, const Mat4& matrix, Vec4 tint) {
   }
   const size_t second = IsMirroring(matrix) ? 2 : 1;
   for (size_t i = 0; i < other.Indices.size(); i += 3) {
-    for (const size_t corner : {size_t(0), second, 3 - second}) Indices.push_back(first + other.Indices[i + corner]);
+    for (const size_t corner : {size_t(0), second, 3 - second})
+      Indices.push_back(first + other.Indices[i + corner]);
   }
 }
 

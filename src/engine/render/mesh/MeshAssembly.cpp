@@ -85,7 +85,8 @@ std::vector<Mat4> Placements(const MeshPart& part) {
     const Quat rotation = turn * FromEuler(Within(random, repeat.Spin)) * FromEuler(part.Rotation);
     const float growth = std::pow(repeat.Grow, steps) * (1 + random.Real(-1, 1) * repeat.Vary);
     placements.push_back(PoseMatrix(position, rotation, part.Scale * growth));
-    if (part.IsMirrored) placements.push_back(PoseMatrix(Vec3(0), NoRotation, {-1, 1, 1}) * placements.back());
+    if (part.IsMirrored)
+      placements.push_back(PoseMatrix(Vec3(0), NoRotation, {-1, 1, 1}) * placements.back());
   }
   return placements;
 }

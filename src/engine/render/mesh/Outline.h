@@ -35,7 +35,8 @@ std::vector<V> CurveThrough(const std::vector<V>& points, bool isClosed) {
     const V a = at(i - 1), b = at(i), c = at(i + 1), d = at(i + 2);
     for (int step = 0; step < StepsPerSpan; ++step) {
       const float t = float(step) / StepsPerSpan;
-      curve.push_back(b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
+      curve.push_back(
+          b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
     }
   }
   if (!isClosed) curve.push_back(points.back());

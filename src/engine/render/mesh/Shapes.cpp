@@ -23,7 +23,8 @@ Vec2 Direction(float radians) { return {std::cos(radians), std::sin(radians)}; }
 
 class ShapeMaker {
  public:
-  ShapeMaker(const MeshPart& part, float fineness) : _part(part), _half(part.Size / 2.0f), _fineness(fineness) {}
+  ShapeMaker(const MeshPart& part, float fineness)
+      : _part(part), _half(part.Size / 2.0f), _fineness(fineness) {}
 
   Geometry Make() {
     switch (_part.Kind) {
@@ -46,7 +47,8 @@ class ShapeMaker {
   // Segments of a full circle: a big one needs more, but not in proportion.
   int Segments(float diameter) const {
     const float natural = 6 + 12 * std::sqrt(std::abs(diameter) * glm::compMax(glm::abs(_part.Scale)));
-    const int wanted = std::clamp(_part.Detail > 0 ? _part.Detail : Truncate(std::min(natural, 28.0f)), 3, MostSegments);
+    const int wanted =
+        std::clamp(_part.Detail > 0 ? _part.Detail : Truncate(std::min(natural, 28.0f)), 3, MostSegments);
     if (_part.IsFlat) return wanted;
     return std::max(Truncate(float(wanted) * _fineness), std::min(wanted, FewestRoundSegments));
   }
@@ -79,7 +81,8 @@ class ShapeMaker {
 
   // Turns a profile of [radius, y] about y, and then stretches the result.
   void Revolve(const Profile& profile, float diameter, Vec3 stretch) {
-    const int segments = std::max(1, Truncate(std::ceil(float(Segments(diameter)) * std::abs(_part.Arc) / 360)));
+    const int segments =
+        std::max(1, Truncate(std::ceil(float(Segments(diameter)) * std::abs(_part.Arc) / 360)));
     const Profile rows = CutIntoCells(profile);
     Geometry round;
     for (const auto& [position, normal, miter] : rows) {
@@ -142,11 +145,14 @@ class ShapeMaker {
   std::vector<float> BoxLines(float half, float round) const {
     const int steps = (EdgeSteps(round) + 1) / 2;
     const float inner = half - round;
-    const auto overEdge = [&](int step) { return inner + round * std::tan(QuarterTurn / 2 * float(step) / float(steps)); };
+    const auto overEdge = [&](int step) {
+      return inner + round * std::tan(QuarterTurn / 2 * float(step) / float(steps));
+    };
     std::vector<float> lines;
     for (int step = steps; step > 0; --step) lines.push_back(-overEdge(step));
     const int cells = Cells(2 * inner);
-    for (int cell = 0; cell <= cells; ++cell) lines.push_back(glm::mix(-inner, inner, float(cell) / float(cells)));
+    for (int cell = 0; cell <= cells; ++cell)
+      lines.push_back(glm::mix(-inner, inner, float(cell) / float(cells)));
     for (int step = 1; step <= steps; ++step) lines.push_back(overEdge(step));
     return lines;
   }
@@ -214,7 +220,8 @@ class ShapeMaker {
 
   void AddFace(std::span<const Vec2> polygon, float facing) {
     const auto first = uint32_t(_shape.Vertices.size());
-    for (const Vec2 point : polygon) _shape.Vertices.push_back({Vec3(point, facing * _part.Thickness / 2), AxisZ * facing});
+    for (const Vec2 point : polygon)
+      _shape.Vertices.push_back({Vec3(point, facing * _part.Thickness / 2), AxisZ * facing});
     for (const auto& [a, b, c] : Triangulate(polygon)) _shape.AddTriangle(first + a, first + b, first + c);
   }
 
@@ -229,12 +236,14 @@ class ShapeMaker {
     for (size_t i = 0; i <= last; ++i) {
       const Vec3 ahead = NormalizeOrZero(path[std::min(i + 1, last)] - path[i]);
       const Vec3 behind = NormalizeOrZero(path[i] - path[i > 0 ? i - 1 : 0]);
-      if (const Vec3 way = NormalizeOrZero(ahead + behind); way != Vec3(0)) frame = Quat(frame * AxisZ, way) * frame;
+      if (const Vec3 way = NormalizeOrZero(ahead + behind); way != Vec3(0))
+        frame = Quat(frame * AxisZ, way) * frame;
       const float radius = _part.Thickness / 2 * glm::mix(1.0f, _part.Taper, float(i) / float(last));
       for (int step = i == 0 ? -endSteps : 0; step <= (i == last ? endSteps : 0); ++step) {
         const Vec2 tilt = Direction(QuarterTurn * float(step) / float(endSteps));
         for (int segment = 0; segment <= segments; ++segment) {
-          const Vec3 normal = frame * Vec3(Direction(FullTurn * float(segment) / float(segments)) * tilt.x, tilt.y);
+          const Vec3 normal =
+              frame * Vec3(Direction(FullTurn * float(segment) / float(segments)) * tilt.x, tilt.y);
           _shape.Vertices.push_back({path[i] + normal * radius, normal});
         }
       }

@@ -10,9 +10,9 @@ void Surface::Replace(Geometry geometry) {
 
 void Surface::Draw() const {
   if (!_buffer) {
-    _buffer = gl::TriangleBuffer(sizeof(Vertex), {{3, offsetof(Vertex, Position)},
-                                                  {3, offsetof(Vertex, Normal)},
-                                                  {4, offsetof(Vertex, Tint)}});
+    _buffer = gl::TriangleBuffer(
+        sizeof(Vertex),
+        {{3, offsetof(Vertex, Position)}, {3, offsetof(Vertex, Normal)}, {4, offsetof(Vertex, Tint)}});
     _isUploaded = false;
   }
   if (!_isUploaded) _buffer.Upload(std::as_bytes(std::span(_geometry.Vertices)), _geometry.Indices);

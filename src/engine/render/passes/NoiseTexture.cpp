@@ -49,7 +49,8 @@ gl::Texture MakeNoiseTexture() {
     for (int x = 0; x < Size; ++x) {
       const Vec2 uv = Vec2(x, y) / float(Size);
       const Vec3 billows = Billows(uv);
-      const Vec4 texel(0.5f + billows.x * 0.7f, Drifts(uv, billows), 0.5f + CellHash({x, y, 1}).x / 2, Cells(uv));
+      const Vec4 texel(0.5f + billows.x * 0.7f, Drifts(uv, billows), 0.5f + CellHash({x, y, 1}).x / 2,
+                       Cells(uv));
       texels.emplace_back(glm::clamp(texel, 0.0f, 1.0f) * 255.0f);
     }
   }

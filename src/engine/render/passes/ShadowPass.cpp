@@ -36,15 +36,18 @@ Mat4 ShadowPass::SunProjection(const View& view) {
 void ShadowPass::Draw(const DrawList& list) const {
   _map.Bind();
   glClear(GL_DEPTH_BUFFER_BIT);
-  // With only the far sides in the map, no lit surface can shadow itself.
+  // Pushing the depths back keeps a lit surface from shadowing itself.
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2, 24);
   glEnable(GL_CULL_FACE);
   _shader.Use();
   const Mat4 projection = SunProjection(list.GetView());
   for (const DrawItem& item : list.ShadowCasters()) {
-    glFrontFace(IsMirroring(item.Model) ? GL_CW : GL_CCW);
+    glFrontFace(IsMirroring(item.Model) ? GL_CCW : GL_CW);
     _shader.Set("toMap", projection * item.Model);
     item.ShadowShape->Draw();
   }
+  glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 }  // namespace tumble

@@ -56,7 +56,8 @@ void main() {
 
 }  // namespace
 
-SkyPass::SkyPass() : _screen({.Vertices = {{{-1, -1, 0}}, {{-1, 3, 0}}, {{3, -1, 0}}}, .Indices = {0, 1, 2}}) {}
+SkyPass::SkyPass()
+    : _screen({.Vertices = {{{-1, -1, 0}}, {{-1, 3, 0}}, {{3, -1, 0}}}, .Indices = {0, 1, 2}}) {}
 
 void SkyPass::SetBackdrop(const gl::Shader& shader, const Sky& sky) {
   shader.Set("top", sky.Top);
@@ -68,7 +69,10 @@ void SkyPass::Draw(const View& view, float seconds) {
   const Sky& sky = view.Light;
   const bool hasStars = sky.Stars > 0;
   gl::Shader& shader = _shaders[hasStars];
-  if (!shader) shader = gl::Shader(VertexSource, std::string(hasStars ? "#define STARS\n" : "").append(BackdropSource).append(FragmentSource));
+  if (!shader)
+    shader = gl::Shader(
+        VertexSource,
+        std::string(hasStars ? "#define STARS\n" : "").append(BackdropSource).append(FragmentSource));
 
   shader.Use();
   shader.Set("toWorld", glm::inverse(view.ViewProjection));

@@ -9,7 +9,8 @@ namespace tumble {
 // Fills what nothing solid has covered with the sky, its stars and the clouds far below.
 class SkyPass {
  public:
-  // The sky's gradient as a shader function. Haze takes the same colour, so that far things melt into the sky.
+  // The sky's gradient as a shader function. Haze takes the same colour, so that far things melt into the
+  // sky.
   static constexpr std::string_view BackdropSource = R"(
 uniform vec4 top, horizon, bottom;
 vec3 Backdrop(vec3 direction) {

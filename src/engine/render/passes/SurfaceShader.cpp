@@ -19,7 +19,7 @@ uniform vec3 cellsPerUnit;
 out vec3 place, facing, inShadowMap, inCells;
 out vec4 paint;
 
-// Looking a little off the surface keeps the shadows of its own far side from showing on it.
+// Looking a little off the surface keeps its own coarser shadow from showing on it.
 const float ShadowLift = 0.05;
 
 void main() {
@@ -135,14 +135,16 @@ void main() {
 }  // namespace
 
 gl::Shader MakeSurfaceShader(const SurfaceFeatures& features) {
-  std::string defines = fmt::format("#define SHADER_{}\n#define PATTERN_{}\n#define SHADOW_MAP_SIZE {}.0\n",
-                                    EnumNames(features.Shader)[size_t(features.Shader)],
-                                    EnumNames(features.Pattern)[size_t(features.Pattern)], ShadowPass::MapSize);
+  std::string defines =
+      fmt::format("#define SHADER_{}\n#define PATTERN_{}\n#define SHADOW_MAP_SIZE {}.0\n",
+                  EnumNames(features.Shader)[size_t(features.Shader)],
+                  EnumNames(features.Pattern)[size_t(features.Pattern)], ShadowPass::MapSize);
   if (features.IsShiny) defines += "#define SHINY\n";
   if (features.IsShadowed) defines += "#define SHADOWED\n";
   if (features.IsTwoSided) defines += "#define TWO_SIDED\n";
   if (features.IsText) defines += "#define TEXT\n";
-  return {defines + std::string(VertexSource), defines + std::string(SkyPass::BackdropSource).append(FragmentSource)};
+  return {defines + std::string(VertexSource),
+          defines + std::string(SkyPass::BackdropSource).append(FragmentSource)};
 }
 
 }  // namespace tumble

@@ -36,8 +36,11 @@ View ViewOf(const Camera& camera, float aspect) {
   for (int axis = 0; axis < 3; ++axis) pose[axis] = NormalizeOrZero(pose[axis]);
   View view{pose, camera.Projection(aspect) * glm::inverse(pose)};
   if (camera.Stage()) {
-    view.Light = {.TowardSun = glm::mat3(pose) * StudioLamp, .Skylight = StudioSkylight, .Groundlight = StudioGroundlight};
-  } else if (const Environment* environment = Environment::Current(); environment && environment->SkyMaterial) {
+    view.Light = {.TowardSun = glm::mat3(pose) * StudioLamp,
+                  .Skylight = StudioSkylight,
+                  .Groundlight = StudioGroundlight};
+  } else if (const Environment* environment = Environment::Current();
+             environment && environment->SkyMaterial) {
     view.Light = environment->SkyMaterial->SkyLook;
   }
   return view;
@@ -94,7 +97,8 @@ void WorldPass::DrawPreview(const Camera& camera) {
 }
 
 void WorldPass::DrawMain(const Camera& camera, int width, int height) {
-  const gl::FramebufferSettings settings{.Width = width, .Height = height, .DepthBits = 24, .Samples = Samples};
+  const gl::FramebufferSettings settings{
+      .Width = width, .Height = height, .DepthBits = 24, .Samples = Samples};
   if (_multisampled.Settings() != settings) {
     _multisampled = gl::Framebuffer(settings);
     _resolved = gl::Framebuffer({.Width = width, .Height = height});
