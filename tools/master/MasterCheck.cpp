@@ -206,6 +206,9 @@ class Checker {
       Require(row.Is(SkinType::Normal) || row.Is(SkinType::Item) || row.Is(SkinType::Special), "skin_type",
               "must be 1, 2 or 3");
       Require(row.Coin >= 0, "coin", "must not be negative");
+      const fs::path builtIn = ResourcesData::BuildInPath;
+      RequireFile("name", builtIn / ResourcesData::SkinPath / (row.Name + ".json"));
+      RequireFile("name", builtIn / ResourcesData::SkinThumbPath / (row.Name + ".png"));
     });
     EachRow(_game.BoxCoin, [&](const BoxCoinDTO& row) { Require(row.Coin > 0, "coin", "must be positive"); });
     Require(_game.BoxCoin.Values().size() >= TreasureBoxCount, _game.BoxCoin,
