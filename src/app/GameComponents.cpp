@@ -1,6 +1,7 @@
 #include "app/GameComponents.h"
 
 #include "ads/AdsComponents.h"
+#include "debug/DebugComponents.h"
 #include "framework/FrameworkComponents.h"
 #include "screens/ScreensComponents.h"
 
@@ -10,6 +11,7 @@ void RegisterGameComponents() {
   RegisterFrameworkComponents();
   RegisterAdsComponents();
   RegisterScreensComponents();
+  RegisterDebugComponents();
 }
 
 }  // namespace tumble

@@ -1,6 +1,10 @@
 #include "framework/LQResource.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/motion/AnimatorController.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/text/Font.h"
 
 namespace tumble {
 
@@ -10,16 +14,20 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
   return path.append(name);
 }
 
-Asset<Template> LQResource::LoadPrefab(std::string_view path, LoadType loadType) {
-  return Load<Template>(path, loadType);
-}
+Asset<Sprite> LQResource::LoadTexture(std::string_view path, LoadType loadType) { return Load<Sprite>(path, loadType); }
 
-Asset<AudioClip> LQResource::LoadAudioClip(std::string_view path, LoadType loadType) {
-  return Load<AudioClip>(path, loadType);
-}
+Asset<Template> LQResource::LoadPrefab(std::string_view path, LoadType loadType) { return Load<Template>(path, loadType); }
 
-Asset<TextAsset> LQResource::LoadTextAsset(std::string_view path, LoadType loadType) {
-  return Load<TextAsset>(path, loadType);
-}
+Asset<Material> LQResource::LoadMaterial(std::string_view path, LoadType loadType) { return Load<Material>(path, loadType); }
+
+Asset<Sprite> LQResource::LoadSprite(std::string_view path, LoadType loadType) { return Load<Sprite>(path, loadType); }
+
+Asset<Font> LQResource::LoadFont(std::string_view path, LoadType loadType) { return Load<Font>(path, loadType); }
+
+Asset<TextAsset> LQResource::LoadTextAsset(std::string_view path, LoadType loadType) { return Load<TextAsset>(path, loadType); }
+
+Asset<AudioClip> LQResource::LoadAudioClip(std::string_view path, LoadType loadType) { return Load<AudioClip>(path, loadType); }
+
+Asset<AnimatorController> LQResource::LoadAnimatorController(std::string_view path, LoadType loadType) { return Load<AnimatorController>(path, loadType); }
 
 }  // namespace tumble

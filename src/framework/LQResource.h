@@ -8,7 +8,11 @@
 
 namespace tumble {
 
+class Font;
+class Sprite;
+struct AnimatorController;
 struct AudioClip;
+struct Material;
 
 // A folder and a name with one "/" between them.
 std::string JoinPath(std::string_view folder, std::string_view name);
@@ -24,9 +28,15 @@ class LQResource {
     return Resources::Load<T>(JoinPath(ResourcesData::BuildInPath, path));
   }
 
+  // The engine has one kind of picture, so a texture is a sprite.
+  static Asset<Sprite> LoadTexture(std::string_view path, LoadType loadType);
   static Asset<Template> LoadPrefab(std::string_view path, LoadType loadType);
-  static Asset<AudioClip> LoadAudioClip(std::string_view path, LoadType loadType);
+  static Asset<Material> LoadMaterial(std::string_view path, LoadType loadType);
+  static Asset<Sprite> LoadSprite(std::string_view path, LoadType loadType);
+  static Asset<Font> LoadFont(std::string_view path, LoadType loadType);
   static Asset<TextAsset> LoadTextAsset(std::string_view path, LoadType loadType);
+  static Asset<AudioClip> LoadAudioClip(std::string_view path, LoadType loadType);
+  static Asset<AnimatorController> LoadAnimatorController(std::string_view path, LoadType loadType);
 };
 
 }  // namespace tumble

@@ -8,7 +8,10 @@
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "framework/Globals.h"
+#include "framework/LQResource.h"
 #include "framework/LQTimeUtil.h"
 #include "platform/Uuid.h"
 
@@ -64,6 +67,14 @@ uint8_t LQUtil::ToByte(float share) {
 
 std::string LQUtil::SetColor(std::string_view source, std::string_view color) {
   return fmt::format("<color={0}>{1}</color>", color, source);
+}
+
+void LQUtil::AddColor(Image& image, Color targetColor) {
+  const auto source = LQResource::LoadMaterial(JoinPath(ResourcesData::MaterialPath, "AddColor"), LQResource::LoadType::BuildIn);
+  if (!source) return;
+  const auto copy = std::make_shared<Material>(*source);
+  copy->MainColor = targetColor;
+  image.AddedMaterial = copy;
 }
 
 std::string LQUtil::GetTimeStampUrl(std::string_view url) {
@@ -194,6 +205,8 @@ Vec3 LQUtil::GetTouchPosition() {
   if (Input::Touches().empty()) return Vec3(0);
   return System<LastTouch>().Position = Vec3(Input::Touches().front().Position, 0);
 }
+
+Vec3 LQUtil::GetTouchWorldPosition(const Camera& camera) { return camera.ScreenToWorld(GetTouchPosition()); }
 
 Vec3 LQUtil::TouchPosition() { return System<LastTouch>().Position; }
 

@@ -13,6 +13,9 @@
 
 namespace tumble {
 
+class Camera;
+class Image;
+
 // Small helpers that belong nowhere else.
 namespace LQUtil {
 
@@ -24,6 +27,8 @@ std::string GetRGBHexFromColor(Color color);
 uint8_t ToByte(float share);
 // Wraps a text in the colour tag that labels understand.
 std::string SetColor(std::string_view source, std::string_view color);
+// Brightens the image by a colour, through a material of its own.
+void AddColor(Image& image, Color targetColor);
 
 // Addresses
 
@@ -117,6 +122,7 @@ enum class TouchInfo { BEGAN, MOVED, STATIONARY, ENDED, CANCELED, NONE = 99 };
 // Of the first finger. Without one, the position is zero.
 TouchInfo GetTouch();
 Vec3 GetTouchPosition();
+Vec3 GetTouchWorldPosition(const Camera& camera);
 // The last position that GetTouchPosition read from a finger.
 Vec3 TouchPosition();
 // Below 1 by as much as the screen is narrower than the design.

@@ -17,6 +17,10 @@ void Image::Paint(Painter& painter, const Placement& placement) const {
   if (_isEmpty || fill <= 0 || box.Size().x <= 0 || box.Size().y <= 0) return;
 
   Brush brush{.Tint = Tint};
+  if (AddedMaterial) {
+    const Color added = AddedMaterial->MainColor;
+    brush.Added = Vec3(added.R, added.G, added.B) * added.A;
+  }
   const bool isSliced = _sprite && _border != Vec4(0);
   float scale = 1;
   if (_sprite) {

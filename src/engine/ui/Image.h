@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
@@ -34,6 +35,9 @@ class Image : public Graphic {
 
   void Paint(Painter& painter, const Placement& placement) const override;
   void Describe(Fields& fields) override;
+
+  // The material's main colour is added to the sprite, which a tint could only darken.
+  Asset<Material> AddedMaterial;
 
  private:
   // Canvas units for one unit of the sprite, in a rectangle of that size.

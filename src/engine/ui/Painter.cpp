@@ -13,16 +13,16 @@ constexpr std::string_view VertexSource = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerTint;
-layout(location = 3) in float cornerSaturation;
+layout(location = 3) in vec4 cornerGrade;
 uniform vec2 screenSize;
 out vec2 uv;
 out vec4 tint;
-flat out float saturation;
+flat out vec4 grade;
 void main() {
   gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
   uv = cornerUv;
   tint = cornerTint;
-  saturation = cornerSaturation;
+  grade = cornerGrade;
 })";
 
 // Dims and backdrops cover the whole screen, so they get a shader that does next to nothing.
@@ -35,11 +35,11 @@ constexpr std::string_view TexturedSource = R"(
 uniform sampler2D picture;
 in vec2 uv;
 in vec4 tint;
-flat in float saturation;
+flat in vec4 grade;
 out vec4 result;
 void main() {
   vec4 color = texture(picture, uv) * tint;
-  result = vec4(mix(vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), color.rgb, saturation), color.a);
+  result = vec4(mix(vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), color.rgb, grade.w) + grade.rgb * color.a, color.a);
 })";
 
 Vec4 Premultiplied(Color color) { return {Vec3(color.R, color.G, color.B) * color.A, color.A}; }
@@ -99,7 +99,7 @@ void Painter::Add(const Placement& placement, const Brush& brush, std::span<cons
   for (const Corner& corner : corners) {
     const Vec2 position = placement.ToScreen(corner.Position);
     _vertices.push_back(
-        {snaps ? Snap(position) : position, corner.Uv, tint * corner.Alpha, placement.Saturation});
+        {snaps ? Snap(position) : position, corner.Uv, tint * corner.Alpha, Vec4(brush.Added, placement.Saturation)});
   }
   for (uint32_t i = 2; i < corners.size(); ++i)
     _indices.insert(_indices.end(), {first, first + i - 1, first + i});
@@ -111,7 +111,7 @@ void Painter::Prepare() {
     _buffer = gl::TriangleBuffer(sizeof(Vertex), {{2, offsetof(Vertex, Position)},
                                                   {2, offsetof(Vertex, Uv)},
                                                   {4, offsetof(Vertex, Tint)},
-                                                  {1, offsetof(Vertex, Saturation)}});
+                                                  {4, offsetof(Vertex, Grade)}});
     _plainShader = gl::Shader(VertexSource, PlainSource);
     _texturedShader = gl::Shader(VertexSource, TexturedSource);
   }

@@ -14,6 +14,8 @@ namespace tumble {
 struct Brush {
   const gl::Texture* Texture = nullptr;
   Color Tint = Colors::White;
+  // Light added on top, wherever the texture covers.
+  Vec3 Added{0};
 };
 
 // Draws the canvases. It gathers the widgets' shapes into one buffer, and starts a new draw call only where
@@ -38,7 +40,7 @@ class Painter {
     Vec2 Position;
     Vec2 Uv;
     Vec4 Tint;
-    float Saturation;
+    Vec4 Grade;  // the added light, and the saturation
   };
 
   struct Batch {

@@ -5,15 +5,18 @@
 #include <string>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "platform/desktop/InputTranslation.h"
+#include "platform/desktop/PackageDirectory.h"
 
 namespace tumble {
 namespace {
 
 constexpr const char* Title = "Tumble Trek";
+constexpr int IconSize = 128;
 // Leaves room for the title bar.
 constexpr float LargestScreenShare = 0.94f;
 
@@ -32,6 +35,16 @@ glm::ivec2 FittedSize(const WindowSettings& settings) {
   if (settings.IsOffscreen || SDL_GetDisplayUsableBounds(0, &screen) != 0) return wanted;
   const float scale = std::min(screen.w / wanted.x, screen.h / wanted.y);
   return scale >= 1 ? wanted : wanted * scale * LargestScreenShare;
+}
+
+// Without the file, the window keeps the desktop's plain icon.
+void SetIcon(SDL_Window* window) {
+  SDL_RWops* file = SDL_RWFromFile((PackageDirectory() / "resources/Sprites/Icon.svg").c_str(), "rb");
+  if (!file) return;
+  SDL_Surface* icon = IMG_LoadSizedSVG_RW(file, IconSize, IconSize);
+  SDL_RWclose(file);
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
 }
 
 SDL_Window* OpenWindow(const WindowSettings& settings) {
@@ -79,7 +92,10 @@ Window::Window(const WindowSettings& settings)
       _window(OpenWindow(settings), SDL_DestroyWindow),
       _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
   if (!_context) Fail("OpenGL ES 3.0 is not available");
-  if (!settings.IsOffscreen) SDL_GL_SetSwapInterval(1);
+  if (!settings.IsOffscreen) {
+    SetIcon(_window.get());
+    SDL_GL_SetSwapInterval(1);
+  }
   // While it is on, an input method may swallow keys, so it is on only for text fields.
   SDL_StopTextInput();
   ReportSize();

@@ -16,12 +16,6 @@ constexpr std::string_view FileNames[] = {"Mplus2-Medium.otf", "Mplus2-Bold.otf"
 constexpr int MeasuringSize = 1000;
 
 struct FontLibrary {
-  FontLibrary() { TTF_Init(); }
-  ~FontLibrary() {
-    Fonts.clear();
-    TTF_Quit();
-  }
-
   std::map<FontWeight, Font> Fonts;
 };
 
@@ -51,20 +45,28 @@ GlyphBitmap CutOut(const SDL_Surface& surface, glm::ivec2 pen) {
 
 }  // namespace
 
-void Font::Closer::operator()(_TTF_Font* face) const { TTF_CloseFont(face); }
-
-Font& Font::Get(FontWeight weight) {
-  return System<FontLibrary>().Fonts.try_emplace(weight, weight).first->second;
+void Font::Closer::operator()(_TTF_Font* face) const {
+ TTF_CloseFont(face);
+ TTF_Quit();
 }
 
-Font::Font(FontWeight weight) {
-  const auto path = fmt::format("{}/{}", TUMBLE_FONT_DIR, FileNames[static_cast<size_t>(weight)]);
-  _face.reset(TTF_OpenFont(path.c_str(), MeasuringSize));
-  if (!_face) throw std::runtime_error(fmt::format("cannot open the font {}", path));
+std::shared_ptr<const Font> Font::FromFile(const std::filesystem::path& file) { return std::make_shared<Font>(file); }
+
+const Font& Font::Get(FontWeight weight) {
+  auto& fonts = System<FontLibrary>().Fonts;
+  if (const auto known = fonts.find(weight); known != fonts.end()) return known->second;
+  return fonts.emplace(weight, std::filesystem::path(TUMBLE_FONT_DIR) / FileNames[static_cast<size_t>(weight)]).first->second;
+}
+
+Font::Font(const std::filesystem::path& file) {
+  // The library counts its users, and each open face is one.
+  TTF_Init();
+  _face.reset(TTF_OpenFont(file.c_str(), MeasuringSize));
+  if (!_face) throw std::runtime_error(fmt::format("cannot open the font {}", file.string()));
   TTF_SetFontHinting(_face.get(), TTF_HINTING_NONE);
 }
 
-float Font::Advance(char32_t character) {
+float Font::Advance(char32_t character) const {
   const auto [entry, isNew] = _advances.try_emplace(character);
   if (isNew) {
     int advance = 0;
@@ -76,7 +78,7 @@ float Font::Advance(char32_t character) {
   return entry->second;
 }
 
-GlyphBitmap Font::Rasterize(char32_t character, int pixelSize, int outline) {
+GlyphBitmap Font::Rasterize(char32_t character, int pixelSize, int outline) const {
   TTF_Font* face = _face.get();
   TTF_SetFontSize(face, pixelSize);
   TTF_SetFontOutline(face, 0);

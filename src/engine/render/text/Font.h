@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -26,20 +27,22 @@ struct GlyphBitmap {
 // One weight of the typeface, M PLUS 2. Its measures are in ems, so a layout is the same at every size.
 class Font {
  public:
-  static Font& Get(FontWeight weight);
+  static constexpr std::string_view Extension = ".otf";
+  static std::shared_ptr<const Font> FromFile(const std::filesystem::path& file);
+  static const Font& Get(FontWeight weight);
 
-  explicit Font(FontWeight weight);
+  explicit Font(const std::filesystem::path& file);
 
-  float Advance(char32_t character);
+  float Advance(char32_t character) const;
   // With an outline, the character is grown by that many pixels all round.
-  GlyphBitmap Rasterize(char32_t character, int pixelSize, int outline);
+  GlyphBitmap Rasterize(char32_t character, int pixelSize, int outline) const;
 
  private:
   struct Closer {
     void operator()(_TTF_Font* face) const;
   };
   std::unique_ptr<_TTF_Font, Closer> _face;
-  std::unordered_map<char32_t, float> _advances;
+  mutable std::unordered_map<char32_t, float> _advances;
 };
 
 }  // namespace tumble

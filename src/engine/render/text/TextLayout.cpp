@@ -40,7 +40,7 @@ bool ReadTag(std::string_view text, size_t& offset, std::vector<Color>& colors) 
 
 // The advances are still in ems.
 std::vector<PlacedCharacter> ReadCharacters(std::string_view text, const TextStyle& style) {
-  Font& font = Font::Get(style.Weight);
+  const Font& font = Font::Get(style.Weight);
   std::vector<PlacedCharacter> characters;
   std::vector<Color> colors;
   for (size_t offset = 0; offset < text.size();) {

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tumble {
+
+void RegisterDebugComponents();
+
+}  // namespace tumble
