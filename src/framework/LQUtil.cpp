@@ -70,7 +70,8 @@ std::string LQUtil::SetColor(std::string_view source, std::string_view color) {
 }
 
 void LQUtil::AddColor(Image& image, Color targetColor) {
-  const auto source = LQResource::LoadMaterial(JoinPath(ResourcesData::MaterialPath, "AddColor"), LQResource::LoadType::BuildIn);
+  const auto source = LQResource::LoadMaterial(JoinPath(ResourcesData::MaterialPath, "AddColor"),
+                                               LQResource::LoadType::BuildIn);
   if (!source) return;
   const auto copy = std::make_shared<Material>(*source);
   copy->MainColor = targetColor;

@@ -98,8 +98,8 @@ void Painter::Add(const Placement& placement, const Brush& brush, std::span<cons
   const Vec4 tint = Premultiplied(brush.Tint) * Premultiplied(placement.Tint);
   for (const Corner& corner : corners) {
     const Vec2 position = placement.ToScreen(corner.Position);
-    _vertices.push_back(
-        {snaps ? Snap(position) : position, corner.Uv, tint * corner.Alpha, Vec4(brush.Added, placement.Saturation)});
+    _vertices.push_back({snaps ? Snap(position) : position, corner.Uv, tint * corner.Alpha,
+                         Vec4(brush.Added, placement.Saturation)});
   }
   for (uint32_t i = 2; i < corners.size(); ++i)
     _indices.insert(_indices.end(), {first, first + i - 1, first + i});

@@ -46,16 +46,20 @@ GlyphBitmap CutOut(const SDL_Surface& surface, glm::ivec2 pen) {
 }  // namespace
 
 void Font::Closer::operator()(_TTF_Font* face) const {
- TTF_CloseFont(face);
- TTF_Quit();
+  TTF_CloseFont(face);
+  TTF_Quit();
 }
 
-std::shared_ptr<const Font> Font::FromFile(const std::filesystem::path& file) { return std::make_shared<Font>(file); }
+std::shared_ptr<const Font> Font::FromFile(const std::filesystem::path& file) {
+  return std::make_shared<Font>(file);
+}
 
 const Font& Font::Get(FontWeight weight) {
   auto& fonts = System<FontLibrary>().Fonts;
   if (const auto known = fonts.find(weight); known != fonts.end()) return known->second;
-  return fonts.emplace(weight, std::filesystem::path(TUMBLE_FONT_DIR) / FileNames[static_cast<size_t>(weight)]).first->second;
+  return fonts
+      .emplace(weight, std::filesystem::path(TUMBLE_FONT_DIR) / FileNames[static_cast<size_t>(weight)])
+      .first->second;
 }
 
 Font::Font(const std::filesystem::path& file) {
