@@ -2,6 +2,8 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "screens/boot/LoadingPresenter.h"
+#include "screens/home/HomePanel.h"
+#include "screens/popups/ClearPopup.h"
 #include "screens/popups/CommonPopup.h"
 #include "screens/popups/ConfigPopup.h"
 #include "screens/popups/ConfirmationOfTermsPopup.h"
@@ -9,8 +11,13 @@
 #include "screens/popups/KeyCell.h"
 #include "screens/popups/KeyPanel.h"
 #include "screens/popups/PartnerLinkCell.h"
+#include "screens/popups/SelectBoxPopup.h"
 #include "screens/popups/SettingPanel.h"
+#include "screens/popups/SkinOfferPopups.h"
+#include "screens/popups/SpecialSkinPopup.h"
 #include "screens/popups/WalletPanel.h"
+#include "screens/results/InGameView.h"
+#include "screens/skins/SkinPresenter.h"
 
 namespace tumble {
 
@@ -25,6 +32,25 @@ void RegisterScreensComponents() {
   ComponentRegistry::Add<PartnerLinkCell>("PartnerLinkCell");
   ComponentRegistry::Add<SettingPanel>("SettingPanel");
   ComponentRegistry::Add<WalletPanel>("WalletPanel");
+  ComponentRegistry::Add<NormalSkinPopup>("NormalSkinPopup");
+  ComponentRegistry::Add<SpecialSkinPopup>("SpecialSkinPopup");
+  ComponentRegistry::Add<ItemPopup>("ItemPopup");
+  ComponentRegistry::Add<SelectBoxPopup>("SelectBoxPopup");
+  ComponentRegistry::Add<BoxCell>("BoxCell");
+  ComponentRegistry::Add<ClearPopup>("ClearPopup");
+
+  ComponentRegistry::Add<InGameView>("InGameView");
+  ComponentRegistry::Add<HomePanel>("HomePanel");
+  ComponentRegistry::Add<HomeRewardBtn>("HomeRewardBtn");
+  ComponentRegistry::Add<ClearPanel>("ClearPanel");
+  ComponentRegistry::Add<GameOverPanel>("GameOverPanel");
+
+  ComponentRegistry::Add<SkinPresenter>("SkinPresenter");
+  ComponentRegistry::Add<SkinView>("SkinView");
+  ComponentRegistry::Add<SkinScrollView>("SkinScrollView");
+  ComponentRegistry::Add<SkinList>("SkinList");
+  ComponentRegistry::Add<SkinCell>("SkinCell");
+  ComponentRegistry::Add<SkinTabButton>("SkinTabButton");
 }
 
 }  // namespace tumble
