@@ -16,7 +16,7 @@ void PushService::SetSubscribe(bool isSubscribe) {
 
 void PushService::SetLocalPush() {
   if (!PlayerRecord().EnableNoti) return;
-  const auto now = std::chrono::system_clock::now();
+  const auto now = Platform::Current().Clock->Now();
   for (const auto& push : DBModel::I().Game.Push.Values()) {
     Platform::Current().Notifications->Schedule({.ChannelId = std::string(ChannelId),
                                                  .Title = push->Title,
