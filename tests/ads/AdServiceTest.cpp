@@ -26,7 +26,9 @@ class AdServiceTest : public ServicesTest {
   // Up to just before LoadAdOnBoot. Pacing allows everything unless `parameters` say otherwise.
   void Prepare(std::map<std::string, float> parameters = {}) {
     LQGameManager& root = StartFirstWave();
-    parameters.insert({{"fullscreen_ad_rate", 1}, {"reward_video_ad_result_timeout", ResultTimeout}, {"max_banner_ad_enabled", 1}});
+    parameters.insert({{"fullscreen_ad_rate", 1},
+                       {"reward_video_ad_result_timeout", ResultTimeout},
+                       {"max_banner_ad_enabled", 1}});
     SetParameters(parameters);
     root.CasheData();
     ASSERT_TRUE(LAM::I());
@@ -41,7 +43,9 @@ class AdServiceTest : public ServicesTest {
   }
 
   static bool IsMuted() { return LAM::I()->BgmVolume() == 0 && LAM::I()->SeVolume() == 0; }
-  static bool IsRestored() { return LAM::I()->BgmVolume() == MusicVolume && LAM::I()->SeVolume() == EffectsVolume; }
+  static bool IsRestored() {
+    return LAM::I()->BgmVolume() == MusicVolume && LAM::I()->SeVolume() == EffectsVolume;
+  }
 
   // A callback that notes its name, and whether the game was silent at that moment.
   Action Note(std::string name) {
@@ -52,7 +56,8 @@ class AdServiceTest : public ServicesTest {
     if (format == AdFormat::Interstitial) {
       Service::Ad()->ShowFullScreenAd(Note(who + "success"), Note(who + "failed"), Note(who + "show"));
     } else {
-      Service::Ad()->ShowRewardVideoAd(Note(who + "success"), Note(who + "failed"), Note(who + "show"), Note(who + "unrewarded"));
+      Service::Ad()->ShowRewardVideoAd(Note(who + "success"), Note(who + "failed"), Note(who + "show"),
+                                       Note(who + "unrewarded"));
     }
   }
 
@@ -67,8 +72,9 @@ constexpr AdFormat Rewarded = AdFormat::Rewarded;
 
 TEST_F(AdServiceTest, LoadsItsUnitsOnceTheMediationIsInitialised) {
   Prepare();
-  SetTable(Masters().SdkIds, R"("id", "keyword", "android")",
-           R"([1, "max_sdk_key", "key"], [2, "max_banner_id", "b"], [3, "max_interstitial_id", "i"], [4, "max_video_ad_id", "v"])");
+  SetTable(
+      Masters().SdkIds, R"("id", "keyword", "android")",
+      R"([1, "max_sdk_key", "key"], [2, "max_banner_id", "b"], [3, "max_interstitial_id", "i"], [4, "max_video_ad_id", "v"])");
   _ads->HoldsInitialization = true;
   Service::Ad()->LoadAdOnBoot();
 
@@ -83,8 +89,9 @@ TEST_F(AdServiceTest, LoadsItsUnitsOnceTheMediationIsInitialised) {
   EXPECT_EQ(_ads->Key, "key");
   EXPECT_EQ(_ads->HasConsent, false);
   EXPECT_EQ(_ads->IsAgeRestricted, false);
-  EXPECT_EQ(_ads->UnitIds, (std::map<AdFormat, std::string>{
-                               {AdFormat::Banner, "b"}, {AdFormat::Rectangle, ""}, {Interstitial, "i"}, {Rewarded, "v"}}));
+  EXPECT_EQ(_ads->UnitIds,
+            (std::map<AdFormat, std::string>{
+                {AdFormat::Banner, "b"}, {AdFormat::Rectangle, ""}, {Interstitial, "i"}, {Rewarded, "v"}}));
   EXPECT_TRUE(_ads->VisibleViews.empty());
   EXPECT_TRUE(Service::Ad()->IsRewardReady());
 }
@@ -126,9 +133,11 @@ TEST_F(AdServiceTest, TheRequestersEventComesBeforeTheAdKinds) {
   StartAds();
   Service::Ad()->ShowFullScreenAd({}, {}, [] { Service::Analytics()->SendInterType(InterType::Clear); });
   _ads->Close();
-  Service::Ad()->ShowRewardVideoAd({}, {}, [] { Service::Analytics()->SendRewardType(RewardType::LoseCoin); });
+  Service::Ad()->ShowRewardVideoAd({}, {},
+                                   [] { Service::Analytics()->SendRewardType(RewardType::LoseCoin); });
   _ads->Close();
-  EXPECT_EQ(LoggedEvents(_dataDirectory.Path()), (Texts{"Inter:Clear", "Ads:Interstitial", "Reward:LoseCoin", "Ads:Reward"}));
+  EXPECT_EQ(LoggedEvents(_dataDirectory.Path()),
+            (Texts{"Inter:Clear", "Ads:Interstitial", "Reward:LoseCoin", "Ads:Reward"}));
 }
 
 TEST_F(AdServiceTest, WithoutAnAdARequestFailsAtOnceAndNothingElseHappens) {

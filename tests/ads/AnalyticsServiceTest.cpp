@@ -25,9 +25,9 @@ TEST_F(AnalyticsServiceTest, WritesEventsWithTheirExactTexts) {
   analytics.SendEvent("Score", "points", 42);
 
   EXPECT_EQ(LoggedEvents(_dataDirectory.Path()),
-            (Texts{"Start:10000", "Clear:0007", "Lose:0123", "InGameInter:0012", "PlayTime0012:80s", "Gimmick0012:0003",
-                   "Inter:HomeLeave", "Reward:SkipLevel", "Retry:0005", "InGame_PlayCount_1", "InGame_PlayCount_2",
-                   "OutGame_StartUpCount_1", "Score"}));
+            (Texts{"Start:10000", "Clear:0007", "Lose:0123", "InGameInter:0012", "PlayTime0012:80s",
+                   "Gimmick0012:0003", "Inter:HomeLeave", "Reward:SkipLevel", "Retry:0005",
+                   "InGame_PlayCount_1", "InGame_PlayCount_2", "OutGame_StartUpCount_1", "Score"}));
   EXPECT_EQ(LoggedEvents(_dataDirectory.Path(), "value").back(), "42");
 }
 
@@ -38,7 +38,8 @@ TEST_F(AnalyticsServiceTest, AttributionHearsOfListedLevelsAndOfMultiplesOfTheIn
     SetParameters({{"interval_tenjin_clear_event", interval}});
     for (int level = 1; level <= 11; ++level) Service::Analytics()->SendTenjinClearEvent(level);
   }
-  EXPECT_EQ(LoggedEvents(_dataDirectory.Path()), (Texts{"Stage_Clear_3", "Stage_Clear_3", "Stage_Clear_5", "Stage_Clear_10"}));
+  EXPECT_EQ(LoggedEvents(_dataDirectory.Path()),
+            (Texts{"Stage_Clear_3", "Stage_Clear_3", "Stage_Clear_5", "Stage_Clear_10"}));
   EXPECT_EQ(LoggedEvents(_dataDirectory.Path(), "service"), Texts(4, "attribution"));
 }
 

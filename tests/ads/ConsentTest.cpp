@@ -7,8 +7,9 @@ namespace {
 using ConsentTest = ServicesTest;
 
 TEST_F(ConsentTest, TheRegionIsTheListedZonesOnly) {
-  const std::pair<const char*, bool> cases[] = {{"Europe/London", true}, {"Atlantic/Canary", true}, {"Europe/Zurich", true},
-                                                {"Europe/Moscow", false}, {"Europe/Belgrade", false}, {"Asia/Tokyo", false}};
+  const std::pair<const char*, bool> cases[] = {{"Europe/London", true},    {"Atlantic/Canary", true},
+                                                {"Europe/Zurich", true},    {"Europe/Moscow", false},
+                                                {"Europe/Belgrade", false}, {"Asia/Tokyo", false}};
   for (const auto& [zone, isInRegion] : cases) {
     _zone.Set(zone);
     StartFirstWave();
@@ -27,10 +28,12 @@ TEST_F(ConsentTest, MailsAreFilledInAndEscaped) {
 
   Service::GDPR()->OpenContactUsMailer();
   Service::GDPR()->OpenDeleteAllMyDataMailer();
-  EXPECT_EQ(_device.OpenedUrls,
-            (std::vector<std::string>{
-                "mailto:help+game@example.com?subject=Q%20%26%20A%20%7Bapp_version%7D&body=1.2.3%0A%C3%A9%201.2.3",
-                "mailto:a@example.com%3Fbcc%3Db@example.com%26x%3D%250A?subject=&body=" + Platform::Current().Device->AdvertisingId()}));
+  EXPECT_EQ(
+      _device.OpenedUrls,
+      (std::vector<std::string>{
+          "mailto:help+game@example.com?subject=Q%20%26%20A%20%7Bapp_version%7D&body=1.2.3%0A%C3%A9%201.2.3",
+          "mailto:a@example.com%3Fbcc%3Db@example.com%26x%3D%250A?subject=&body=" +
+              Platform::Current().Device->AdvertisingId()}));
 }
 
 TEST_F(ConsentTest, TheTrackingStepMakesItselfOnceAndTakesOneFrame) {

@@ -29,7 +29,8 @@ TEST_F(RemoteConfigTest, TheTwoConfigurationsChooseTheEnvironment) {
   } cases[] = {
       {"{}", "{}", "prd", "prd", "prd"},
       {R"({"masterEnv": "testB"})", R"({"masterEnv": "testC"})", "testB", "testB", ""},
-      {R"({"masterEnv": "prd"})", R"({"masterEnv": "testC", "ab_variant_id": "CTRL"})", "testC", "prd", "testC"},
+      {R"({"masterEnv": "prd"})", R"({"masterEnv": "testC", "ab_variant_id": "CTRL"})", "testC", "prd",
+       "testC"},
       {R"({"masterEnv": "prdCtrl"})", R"({"ab_variant_id": "a_ctrl_1"})", "prd", "prdCtrl", "prdCtrl"},
       {R"({"masterEnv": "prdCtrl"})", "not JSON", "prd", "prdCtrl", "prd"},
       {R"(["stg"])", R"({"masterEnv": {"nested": 1}})", "prd", "prd", "prd"},

@@ -38,7 +38,8 @@ TEST_F(LQGameManagerTest, MakesTheServicesInTwoWaves) {
   EXPECT_FALSE(Service::Player());
 
   RunToEnd(root.InitSetting());
-  EXPECT_TRUE(Service::Version() && Service::Analytics() && Service::GDPR() && Service::Player() && Service::Firebase());
+  EXPECT_TRUE(Service::Version() && Service::Analytics() && Service::GDPR() && Service::Player() &&
+              Service::Firebase());
   EXPECT_FALSE(Service::Param() || Service::Ad() || Service::Stage() || root.IsInitialized);
   root.SetTimeScale(0.5f);
   EXPECT_EQ(GameTime::Scale(), 1);

@@ -10,8 +10,9 @@ TEST_F(MasterLookupTest, TakesTheFirstExactMatchOrADefault) {
   SetTable(Masters().Parameter, R"("id", "keyword", "number")", R"([2, "speed", 3.5], [1, "speed", 5])");
   SetTable(Masters().Word, R"("id", "keyword", "text")", R"([2, "hello", "Hi"], [1, "hello", "Ho"])");
   SetTable(Masters().Field, R"("id", "name")", R"([7, "Small"], [2, "Large"])");
-  SetTable(Masters().AbTest, R"("id", "keyword", "is_test")",
-           R"([1, "test_show_ad_timer", 2], [2, "test_show_ad_timer", 0], [3, "test_display_chara_name", 0])");
+  SetTable(
+      Masters().AbTest, R"("id", "keyword", "is_test")",
+      R"([1, "test_show_ad_timer", 2], [2, "test_show_ad_timer", 0], [3, "test_display_chara_name", 0])");
   root.CasheData();
 
   EXPECT_EQ(Service::Param()->GetParam("speed"), 3.5f);

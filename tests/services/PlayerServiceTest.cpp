@@ -58,7 +58,7 @@ TEST_F(PlayerServiceTest, AReviewIsDueOnceAndThenAfterAnUpdate) {
     bool IsEnabled, IsFirst;
     int Clears;
     bool IsDue;
-  } cases[] = {{1, 0, true, true, 2, false},  {1, 0, true, true, 3, true},   {0, 1, true, true, 9, false},
+  } cases[] = {{1, 0, true, true, 2, false},   {1, 0, true, true, 3, true},   {0, 1, true, true, 9, false},
                {1, 1, false, false, 9, false}, {1, 1, true, false, 4, false}, {1, 1, true, false, 5, true},
                {1, 0, true, false, 9, false}};
   for (const auto& row : cases) {

@@ -10,8 +10,9 @@ class SkinServiceTest : public ServicesTest {
  protected:
   SkinServiceTest() {
     StartServices();
-    SetTable(Masters().Skin, R"("id", "name", "skin_type", "sort_order", "release_order")",
-             R"([1, "A", 1, 5, 3], [2, "B", 1, 5, 1], [3, "C", 1, 4, 2], [4, "Hat", 2, 1, 1], [5, "Gold", 3, 1, 1])");
+    SetTable(
+        Masters().Skin, R"("id", "name", "skin_type", "sort_order", "release_order")",
+        R"([1, "A", 1, 5, 3], [2, "B", 1, 5, 1], [3, "C", 1, 4, 2], [4, "Hat", 2, 1, 1], [5, "Gold", 3, 1, 1])");
   }
 
   static std::string Offer() {

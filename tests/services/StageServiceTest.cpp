@@ -14,7 +14,8 @@ class StageServiceTest : public ServicesTest {
     StartServices();
     SetParameters(parameters);
     SetTable(Masters().Stage, R"("id")", "[10], [20], [30], [40], [50]");
-    SetTable(Masters().StageOrder, R"("id", "stage_id")", "[1, 10], [2, 20], [3, 30], [4, 40], [5, 10], [6, 99]");
+    SetTable(Masters().StageOrder, R"("id", "stage_id")",
+             "[1, 10], [2, 20], [3, 30], [4, 40], [5, 10], [6, 99]");
   }
 
   static std::set<int> StagesDrawnFor(int level) {
@@ -56,7 +57,8 @@ TEST_F(StageServiceTest, AvoidsRecentStagesAsLongAsThatLeavesOne) {
                {1, 2, {20, 30, 40}, {20, 30, 40}},
                {9, 2, {20}, {10, 20, 30, 40, 50}}};
   for (const auto& row : cases) {
-    StartWithPlan({{"random_release_mix_stage_order", row.MixAfterLevel}, {"random_stage_queue_count", row.QueueCount}});
+    StartWithPlan({{"random_release_mix_stage_order", row.MixAfterLevel},
+                   {"random_stage_queue_count", row.QueueCount}});
     for (const int id : row.Played) Service::Stage()->SetStageQueue(*Masters().Stage.FindById(id));
     EXPECT_EQ(StagesDrawnFor(7), row.Drawn) << "case " << &row - cases;
   }

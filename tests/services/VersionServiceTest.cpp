@@ -45,8 +45,9 @@ TEST_F(VersionServiceTest, DownloadsTheGameMasterOnlyWithAReason) {
 }
 
 TEST_F(VersionServiceTest, ForcesAnUpdateOnlyBelowAReadableMinimum) {
-  const std::pair<const char*, bool> cases[] = {{"1.2.9", false}, {"1.2.10", false}, {"1.2.11", true}, {"1.10.0", true},
-                                                {"0", false},     {"null", false},   {"", false},      {"9.x.9", false}};
+  const std::pair<const char*, bool> cases[] = {{"1.2.9", false}, {"1.2.10", false}, {"1.2.11", true},
+                                                {"1.10.0", true}, {"0", false},      {"null", false},
+                                                {"", false},      {"9.x.9", false}};
   for (const auto& [minimum, isForced] : cases) {
     SetVersionInfo(minimum, 0);
     EXPECT_EQ(Service::Version()->IsForceUpdateAppVersion(), isForced) << minimum;

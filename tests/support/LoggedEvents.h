@@ -7,6 +7,7 @@
 namespace tumble {
 
 // One member of each event in a data folder's "events.jsonl", oldest first; empty where an event lacks it.
-std::vector<std::string> LoggedEvents(const std::filesystem::path& dataDirectory, std::string_view member = "name");
+std::vector<std::string> LoggedEvents(const std::filesystem::path& dataDirectory,
+                                      std::string_view member = "name");
 
 }  // namespace tumble

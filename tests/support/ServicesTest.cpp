@@ -26,14 +26,15 @@ double ServicesTest::RunToEnd(Routine routine) {
 }
 
 void ServicesTest::SetTable(Table& table, std::string_view columns, std::string_view rows) {
-  const std::string json = fmt::format(R"({{"gameMaster": {{"{}": [[{}], []{}{}]}}}})", table.TableName(), columns,
-                                       rows.empty() ? "" : ", ", rows);
+  const std::string json = fmt::format(R"({{"gameMaster": {{"{}": [[{}], []{}{}]}}}})", table.TableName(),
+                                       columns, rows.empty() ? "" : ", ", rows);
   table.CacheFromJson(MasterPayload::Parse(json).value());
 }
 
 void ServicesTest::SetParameters(const std::map<std::string, float>& numbers) {
   std::vector<std::string> rows;
-  for (const auto& [key, number] : numbers) rows.push_back(fmt::format(R"([{}, "{}", {}])", rows.size() + 1, key, number));
+  for (const auto& [key, number] : numbers)
+    rows.push_back(fmt::format(R"([{}, "{}", {}])", rows.size() + 1, key, number));
   SetTable(Masters().Parameter, R"("id", "keyword", "number")", fmt::to_string(fmt::join(rows, ", ")));
 }
 

@@ -1,10 +1,9 @@
-#include "platform/desktop/DesktopNotifications.h"
-
-#include <gtest/gtest.h>
-
 #include <condition_variable>
 #include <mutex>
 
+#include <gtest/gtest.h>
+
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/NotificationBubbles.h"
 #include "support/ScopedVariable.h"
 

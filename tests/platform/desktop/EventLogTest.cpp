@@ -1,7 +1,6 @@
-#include "platform/desktop/EventLog.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/desktop/EventLog.h"
 #include "support/LoggedEvents.h"
 #include "support/TempDirectory.h"
 

@@ -14,7 +14,8 @@ class HouseAdsTest : public ServicesTest {
   void StartAds() {
     LQGameManager& root = StartFirstWave();
     SetParameters({{"fullscreen_ad_rate", 1}, {"max_banner_ad_enabled", 1}});
-    SetTable(Masters().SdkIds, R"("id", "keyword", "android")", R"([1, "max_banner_id", "b"], [2, "max_interstitial_id", "i"],
+    SetTable(Masters().SdkIds, R"("id", "keyword", "android")",
+             R"([1, "max_banner_id", "b"], [2, "max_interstitial_id", "i"],
              [3, "max_video_ad_id", "v"], [4, "max_rectangle_banner_id", "r"])");
     root.CasheData();
     root.GetNode().KeepAcrossLoads();
