@@ -1,5 +1,6 @@
 #include "engine/motion/Animator.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Template.h"
 #include "framework/BaseAnimator.h"
 #include "platform/desktop/PackageDirectory.h"
 #include "support/GameTest.h"
