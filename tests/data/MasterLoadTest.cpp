@@ -1,0 +1,245 @@
+#include <gmock/gmock.h>
+
+#include "MasterSource.h"
+#include "data/master/DBModel.h"
+#include "data/master/MasterAPIClient.h"
+#include "data/master/MasterArchive.h"
+#include "data/master/URL.h"
+#include "data/sqlite/SQLiteHelper.h"
+#include "data/sqlite/SaveFileUtility.h"
+#include "framework/LQGameManager.h"
+#include "framework/Service.h"
+#include "platform/Files.h"
+#include "support/ChildProcess.h"
+#include "support/ContentHost.h"
+#include "support/GameTest.h"
+#include "support/LoopbackSocket.h"
+#include "support/ScriptedServer.h"
+
+namespace tumble {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* VersionFile = "frim/master/prd/version.json.encrypted.zip";
+constexpr const char* GameFile = "frim/master/prd/0.1_and_game.json.encrypted.zip";
+
+// Notes each request on its way to the real client, and can shorten its wait.
+struct WatchedHttp : HttpClient {
+  std::unique_ptr<HttpTransfer> Send(const HttpRequest& request) override {
+    const size_t start = request.Url.find("frim/");
+    if (start != std::string::npos) Files.push_back(request.Url.substr(start, request.Url.find("?t=") - start));
+    return Real->Send({request.Url, request.Form, TimeoutSeconds.value_or(request.TimeoutSeconds)});
+  }
+
+  std::unique_ptr<HttpClient> Real;
+  std::vector<std::string> Files;
+  std::optional<float> TimeoutSeconds;
+};
+
+class MasterLoadTest : public GameTest {
+ protected:
+  MasterLoadTest() {
+    Release(1, "old");
+    _options.Desktop.Game.ContentUrl = _host.Url();
+  }
+
+  void SwapServices(Platform& platform) override {
+    auto watched = std::make_unique<WatchedHttp>();
+    watched->Real = std::move(platform.Http);
+    _http = watched.get();
+    platform.Http = std::move(watched);
+  }
+
+  // The mark is the first racer name, by which a test knows the release again.
+  void Release(int version, const std::string& mark) {
+    _host.Master.SetRows("released_master", R"([[1, "0.1", 0, )" + std::to_string(version) + "]]");
+    _host.Master.SetCell("npc_name", 1, "npc_name", '"' + mark + '"');
+    _host.Publish();
+  }
+
+  // A new start of the game, as far as the master load.
+  bool Load(std::optional<float> timeoutSeconds = {}) {
+    StartEmpty();
+    _http->TimeoutSeconds = timeoutSeconds;
+    auto& root = Node::Create("Root").Add<LQGameManager>();
+    int failures = 0;
+    root.StartRoutine(root.InitSetting());
+    Service::Firebase()->InitFirebaseSDK();
+    Service::Analytics()->InitAnalyticsSDK();
+    root.StartRoutine(root.LoadMasterDataAsync([&] { ++failures; }));
+    EXPECT_TRUE(RunUntil([&] { return root.IsInitialized || failures > 0; }, 600));
+    RunFrames(5);
+    root.StopAllRoutines();
+    EXPECT_EQ(failures, root.IsInitialized ? 0 : 1);
+    EXPECT_EQ(DBModel::I().IsCompleteReady(), root.IsInitialized);
+    return root.IsInitialized;
+  }
+
+  static std::string Mark() { return DBModel::I().Game.NpcName.Value()->NpcName; }
+
+  // What the database holds of a model's tables.
+  static std::vector<DataValue> Stored(const BaseModel& model) {
+    std::vector<DataValue> values;
+    for (const Table* table : model.Tables()) {
+      const DataTable stored = SQLiteHelper::I().GetAllData(table->TableName());
+      for (const DataRow& row : stored.Rows) {
+        for (const auto& column : stored.Columns) values.push_back(row[column]);
+      }
+    }
+    return values;
+  }
+
+  std::string Wrap(std::string_view json) const {
+    return MasterArchive::Zip("game", MasterArchive::Scramble(json, _options.Desktop.Game.ScrambleByte).value());
+  }
+
+  ContentHost _host;
+  WatchedHttp* _http = nullptr;
+};
+
+TEST_F(MasterLoadTest, DownloadsTheGameMasterOnlyWhenTheStoredOneIsNotCurrent) {
+  ASSERT_TRUE(Load());
+  EXPECT_THAT(_http->Files, ElementsAre(VersionFile, GameFile));
+
+  Release(1, "unannounced");
+  ASSERT_TRUE(Load());
+  EXPECT_THAT(_http->Files, ElementsAre(VersionFile));
+  EXPECT_EQ(Mark(), "old");
+
+  // "Z" scrambles to a NUL.
+  Release(2, "Z雪\U0001F600");
+  for (const size_t downloads : {2, 1}) {
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(_http->Files.size(), downloads);
+    EXPECT_EQ(Mark(), "Z雪\U0001F600");
+  }
+
+  _host.Put("remote-config.json", R"({"masterEnv": "testC"})");
+  ASSERT_TRUE(Load());
+  EXPECT_THAT(_http->Files, ElementsAre("frim/master/testC/version.json.encrypted.zip",
+                                        "frim/master/testC/game.json.encrypted.zip"));
+
+  ASSERT_TRUE(SQLiteHelper::I().DropTable("bg"));
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(_http->Files.size(), 2u);
+}
+
+TEST_F(MasterLoadTest, TheSqlcipherCommandFindsAllTablesWithTheKeyAndNoneWithout) {
+  ASSERT_TRUE(Load());
+  const auto save = SQLiteHelper::Define::DatabasePath();
+  const std::string count = "SELECT count(*) || ' tables' FROM sqlite_master WHERE type = 'table';";
+
+  ChildProcess withKey({"sqlcipher", save, "PRAGMA key = \"" + SaveFileUtility::GetDBKey() + "\"; " + count});
+  EXPECT_EQ(withKey.Wait(), 0);
+  EXPECT_THAT(withKey.Output(), testing::EndsWith("25 tables\n"));
+  EXPECT_NE(ChildProcess({"sqlcipher", save, count}).Wait(), 0);
+  EXPECT_EQ(ReadFile(save)->find("player_info"), std::string::npos);
+}
+
+TEST_F(MasterLoadTest, BadInputFailsOnceAndChangesNothingThatIsStored) {
+  ASSERT_TRUE(Load());
+  Service::Player()->AddCoin(123);
+  const auto player = Stored(DBModel::I().Player);
+  const auto game = Stored(DBModel::I().Game);
+  const auto expectFailure = [&](const char* what, std::optional<float> timeoutSeconds = {}) {
+    EXPECT_FALSE(Load(timeoutSeconds)) << what;
+    EXPECT_TRUE(Stored(DBModel::I().Player) == player) << what;
+    EXPECT_TRUE(Stored(DBModel::I().Game) == game) << what;
+  };
+
+  Release(2, "new");
+  const std::string good = Wrap(MasterSource(_host.Master.Path()).Text(MasterType::Game));
+  const std::pair<const char*, std::string> bodies[] = {
+      {"empty body", ""},
+      {"not a ZIP", "<html>Please log in</html>"},
+      {"cut-off ZIP", good.substr(0, good.size() / 2)},
+      {"damaged ZIP", std::string(good).replace(good.size() / 2, 4, "oops")},
+      {"broken UTF-8", MasterArchive::Zip("game", "\xC3(")},
+      {"bad JSON", Wrap(R"({"gameMaster": {)")},
+      {"no tables", Wrap(R"({"gameMaster": []})")},
+      {"wrong type", Wrap(R"({"gameMaster": {"word": [["id"], [], [1]], "skin": [["id"], [], ["one"]]}})")},
+      {"short row", Wrap(R"({"gameMaster": {"stage": [["id", "bg_id"], [], [1]]}})")}};
+  for (const auto& [what, body] : bodies) {
+    _host.Put(GameFile, body);
+    expectFailure(what);
+  }
+  _host.Remove(GameFile);
+  expectFailure("404");
+
+  _host.Put(GameFile, good);
+  _host.Put(VersionFile, Wrap(R"({"gameMaster": {"version_info": [["id"], [], [1]]}})"));
+  expectFailure("no released master");
+  _host.Put(VersionFile, Wrap(R"({"gameMaster": {"released_master": [["id"], [], [1]]}})"));
+  expectFailure("no version info");
+
+  LoopbackSocket deadHost;
+  _options.Desktop.Game.ContentUrl = deadHost.Url();
+  expectFailure("refused connection");
+  ASSERT_TRUE(deadHost.Listen());
+  expectFailure("time-out", 0.05f);
+}
+
+TEST_F(MasterLoadTest, AFailedRewriteKeepsTheOldMasterWholeAndIsMadeUpForAtTheNextStart) {
+  ASSERT_TRUE(Load());
+  const auto before = Stored(DBModel::I().Game);
+  const auto sql = [](const char* query) { ASSERT_EQ(SQLiteHelper::I().ExecuteWithTransaction(query), 0); };
+  // A view takes the name of one of the last tables, so the rewrite fails when it is nearly through.
+  sql("ALTER TABLE box_coin RENAME TO aside");
+  sql("CREATE VIEW box_coin AS SELECT * FROM aside");
+
+  Release(2, "new");
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(Mark(), "new");
+  EXPECT_TRUE(Stored(DBModel::I().Game) == before);
+
+  sql("DROP VIEW box_coin");
+  sql("ALTER TABLE aside RENAME TO box_coin");
+  ASSERT_TRUE(Load());
+  EXPECT_THAT(_http->Files, ElementsAre(VersionFile, GameFile));
+}
+
+TEST(MasterAddress, ANameFromOutsideStaysOneSegment) {
+  EXPECT_EQ(URL::MasterPath("../a?b#", "game"), "master/..%2Fa%3Fb%23/game.json.encrypted.zip");
+  EXPECT_EQ(URL::MasterPath("..", "game"), "master/_../game.json.encrypted.zip");
+  EXPECT_EQ(URL::ReleasedMasterPath("prd", "1/../2", "game"), "master/prd/1%2F..%2F2_and_game.json.encrypted.zip");
+}
+
+using APIClientTest = GameTest;
+
+TEST_F(APIClientTest, RetriesThreeTimesAndPostsItsForm) {
+  std::atomic<int> requests = 0;
+  const ScriptedServer server([&](httplib::Server& routes) {
+    routes.Post("/", [&](const httplib::Request& ask, httplib::Response& answer) {
+      answer.status = ++requests < 3 ? 500 : 200;
+      answer.body = ask.get_param_value("a b");
+    });
+    routes.Get("/", [&](const httplib::Request&, httplib::Response&) { ++requests; });
+  });
+  StartEmpty();
+  std::vector<std::string> results;
+  const auto succeed = [&](const std::string& body) { results.push_back(body); };
+  const auto fail = [&] { results.emplace_back("failed"); };
+  BaseAPIClient client;
+  Owner owner;
+
+  owner.StartRoutine(client.PostWithRetry(server.Url("/"), {{"x", "1"}, {"a b", "c&d"}}, succeed, fail));
+  ASSERT_TRUE(RunUntil([&] { return results.size() == 1; }));
+  owner.StartRoutine(client.GetWithRetry(server.Url("/"), succeed, fail));
+  ASSERT_TRUE(RunUntil([&] { return results.size() == 2; }));
+  EXPECT_THAT(results, ElementsAre("c&d", "failed"));
+  EXPECT_EQ(requests, 6);
+}
+
+TEST_F(APIClientTest, TheMockReadsAPlainResource) {
+  _resources.Write("BuildIn/Json/MasterData/game.txt", R"({"gameMaster": {}})");
+  StartEmpty();
+  std::string log;
+  for (const char* type : {"Game", "Version"}) {
+    MasterDataMockClient::Get(type, [&](const MasterPayload&) { log += "read "; }, [&] { log += "failed"; });
+  }
+  EXPECT_EQ(log, "read failed");
+}
+
+}  // namespace
+}  // namespace tumble

@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include "data/master/DBModel.h"
+#include "data/sqlite/SQLiteHelper.h"
+#include "data/sqlite/SaveFileUtility.h"
+#include "platform/Files.h"
+#include "support/GameTest.h"
+
+namespace tumble {
+namespace {
+
+using namespace std::string_literals;
+using Define = SQLiteHelper::Define;
+using testing::HasSubstr;
+
+struct FixedPackage : PackagedFiles {
+  std::optional<std::string> Read(std::string_view) const override { return Content; }
+  std::optional<std::string> Content;
+};
+
+class SaveTest : public GameTest {
+ protected:
+  // A new start of the game, as far as loading the player.
+  bool Open() {
+    StartEmpty();
+    return Load();
+  }
+
+  bool Load() {
+    int failures = 0;
+    Owner boot;
+    testing::internal::CaptureStderr();
+    boot.StartRoutine(DBModel::I().Init([&] { ++failures; }));
+    RunFrames(2);
+    _errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(failures, DBModel::I().IsInitialize ? 0 : 1);
+    return DBModel::I().IsInitialize;
+  }
+
+  bool OpenWithKeyFile(std::optional<std::string> content) {
+    StartEmpty();
+    auto package = std::make_unique<FixedPackage>();
+    package->Content = std::move(content);
+    _game->Services().Package = std::move(package);
+    return Load();
+  }
+
+  static PlayerModel& Player() { return DBModel::I().Player; }
+  static PlayerInfoDTO& Info() { return *Player().PlayerInfo.Value(); }
+  static void Sql(const std::string& query) {
+    ASSERT_EQ(SQLiteHelper::I().ExecuteWithTransaction(query), Define::SQLITE_OK) << query;
+  }
+
+  const std::filesystem::path _save = _dataDirectory.Path() / "tmp.png";
+  std::string _errors;
+};
+
+TEST_F(SaveTest, StartsWithOneFreshRecordAndNoSkins) {
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(Info().Id, 1);
+  EXPECT_EQ(Info().OldAppVersion, "0.0.0");
+  EXPECT_EQ(Info().MasterEnv, "0");
+  EXPECT_EQ(Player().PlayerAnalytics.Values().size(), 1u);
+  EXPECT_TRUE(Player().PlayerSkin.Values().empty());
+  EXPECT_EQ(SQLiteHelper::I().ExecuteQuery("SELECT sql FROM sqlite_master WHERE name='player_skin'")[0]["sql"],
+            DataValue("CREATE TABLE player_skin ( id INTEGER PRIMARY KEY NOT NULL, skin_id INTEGER NOT NULL DEFAULT 0 )"));
+}
+
+TEST_F(SaveTest, KeepsEveryKindOfValueAcrossStarts) {
+  const std::string name = "'); DROP TABLE x; 雪\0\U0001F600"s;
+  ASSERT_TRUE(Open());
+  Info().PlayerName = name;
+  Info().Coin = -2147483647 - 1;
+  Info().GameStartedAt = 5'000'000'000;
+  Info().SeVolume = 0.1f;
+  Info().EnableVibe = true;
+  ASSERT_TRUE(Player().PlayerInfo.SaveAll());
+  for (const int skin : {7, 8, 9}) Player().PlayerSkin.Add({.Id = Player().PlayerSkin.CreateIndex(), .SkinId = skin});
+  ASSERT_TRUE(Player().PlayerSkin.Save([](const PlayerSkinDTO& skin) { return skin.SkinId == 9; }));
+  ASSERT_TRUE(Player().PlayerSkin.Save(*Player().PlayerSkin.Value()));
+
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(Info().PlayerName, name);
+  EXPECT_EQ(Info().Coin, -2147483647 - 1);
+  EXPECT_EQ(Info().GameStartedAt, 5'000'000'000);
+  EXPECT_EQ(Info().SeVolume, 0.1f);
+  EXPECT_TRUE(Info().EnableVibe && !Info().EnableSound);
+  ASSERT_EQ(Player().PlayerSkin.Values().size(), 2u);
+  EXPECT_EQ(Player().PlayerSkin.Values()[0]->SkinId, 7);
+  EXPECT_EQ(Player().PlayerSkin.Values()[1]->Id, 3);
+}
+
+TEST_F(SaveTest, LoadsOnceUntilItIsReset) {
+  ASSERT_TRUE(Open());
+  Info().Coin = 5;
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(Info().Coin, 5);
+
+  int coinAfterReset = -1;
+  Owner().StartRoutine(DBModel::I().Reset([&] { coinAfterReset = Info().Coin; }, nullptr));
+  EXPECT_EQ(coinAfterReset, 0);
+}
+
+TEST_F(SaveTest, AnOlderTableGainsItsColumnsAndANewerOneKeepsItsOwn) {
+  ASSERT_TRUE(Open());
+  Sql("DROP TABLE player_info");
+  Sql("CREATE TABLE player_info (id INTEGER PRIMARY KEY, old_app_version TEXT, game_version INTEGER)");
+  Sql("INSERT INTO player_info VALUES (1, '0.9.0', 4)");
+  Sql("ALTER TABLE player_analytics ADD COLUMN future INTEGER NOT NULL DEFAULT 3");
+
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(SQLiteHelper::I().GetAllData("player_info").Columns.size(), 29u);
+  EXPECT_EQ(Info().OldAppVersion, "0.9.0");
+  EXPECT_EQ(Info().GameVersion, 4);
+  EXPECT_EQ(Info().PlayerName, "0");
+  EXPECT_TRUE(Player().PlayerAnalytics.SaveAll());
+  EXPECT_EQ(SQLiteHelper::I().GetAllData("player_analytics")[0]["future"], DataValue(3));
+}
+
+TEST_F(SaveTest, ReportsFailedStatementsAndKeepsNothingOfAFailedWrite) {
+  ASSERT_TRUE(Open());
+  auto& sql = SQLiteHelper::I();
+  const Column id("id", &PlayerSkinDTO::Id);
+  const Column skin("skin_id", &PlayerSkinDTO::SkinId);
+  EXPECT_EQ(sql.CreateTable("twice", {id, skin, skin}), Define::SQLITE_ERROR);
+  EXPECT_EQ(sql.CreateTable("player_skin", {id, skin, skin}), Define::SQLITE_ERROR);
+  EXPECT_FALSE(sql.DropTable("twice"));
+  EXPECT_TRUE(sql.GetAllData("twice").Columns.empty());
+
+  Sql("CREATE TABLE picky (id INTEGER PRIMARY KEY, skin_id INTEGER CHECK (skin_id > 0))");
+  const PlayerSkinDTO good{.Id = 1, .SkinId = 1};
+  const PlayerSkinDTO bad{.Id = 2, .SkinId = 0};
+  EXPECT_EQ(sql.InsertData("picky", {id, skin}, {&good, &bad}), Define::SQLITE_ERROR);
+  EXPECT_EQ(sql.CountAllData("picky"), 0);
+}
+
+TEST_F(SaveTest, AnUnreadableSaveFailsTheStartAndStaysAsItIs) {
+  ASSERT_TRUE(Open());
+  const std::string whole = ReadFile(_save).value();
+  Sql("DROP TABLE player_analytics");  // which a start that went on would make anew
+  Sql("UPDATE player_info SET coin = 'many'");
+  const std::string wrongType = ReadFile(_save).value();
+  std::string flipped = whole;
+  flipped[whole.size() - 100] ^= 1;
+
+  for (const std::string& damaged : {wrongType, flipped, whole.substr(0, whole.size() / 2), whole.substr(0, 100),
+                                     std::string(whole.size(), 'x'), std::string(whole.size(), '\0')}) {
+    _dataDirectory.Write("tmp.png", damaged);
+    EXPECT_FALSE(Open()) << damaged.size() << " bytes";
+    EXPECT_THAT(_errors, HasSubstr(_save.string()));
+    EXPECT_TRUE(ReadFile(_save) == damaged);
+  }
+
+  _dataDirectory.Write("tmp.png", whole);
+  EXPECT_FALSE(OpenWithKeyFile(R"({"DBKey": "another"})"));
+  EXPECT_TRUE(ReadFile(_save) == whole);
+  EXPECT_TRUE(Open());
+}
+
+TEST_F(SaveTest, ABadPackagedKeyFileNeitherReplacesAGoodCopyNorLeadsToAPlainSave) {
+  const std::optional<std::string> bad[] = {std::nullopt, "", R"({"DBK)", "{}", R"({"DBKey": ""})"};
+  for (const auto& content : bad) {
+    EXPECT_FALSE(OpenWithKeyFile(content));
+    EXPECT_THAT(_errors, HasSubstr("Data.bytes"));
+    EXPECT_FALSE(Player().PlayerInfo.SaveAll());
+    EXPECT_FALSE(exists(_save));
+  }
+
+  _dataDirectory.Write("Data.bytes", "a damaged copy");
+  ASSERT_TRUE(Open());
+  for (const auto& content : bad) EXPECT_TRUE(OpenWithKeyFile(content));
+}
+
+TEST_F(SaveTest, EveryByteOfThePassphraseCounts) {
+  ASSERT_TRUE(OpenWithKeyFile(R"({"DBKey": "雪だるま1"})"));
+  EXPECT_FALSE(OpenWithKeyFile(R"({"DBKey": "雪だるま2"})"));
+}
+
+TEST_F(SaveTest, AnEntryKeepsTheFirstDefaultThatItWasAskedWith) {
+  StartEmpty();
+  EXPECT_TRUE(SaveFileUtility::Get("switch", true));
+  EXPECT_TRUE(SaveFileUtility::Get("switch", false));
+}
+
+}  // namespace
+}  // namespace tumble

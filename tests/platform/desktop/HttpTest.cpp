@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "platform/desktop/ContentServer.h"
+#include "platform/desktop/CurlHttpClient.h"
+#include "platform/desktop/PackageDirectory.h"
+#include "support/LoopbackSocket.h"
+#include "support/ScopedVariable.h"
+#include "support/ScriptedServer.h"
+
+namespace tumble {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+
+HttpResponse Fetch(const HttpRequest& request) {
+  CurlHttpClient client;
+  const auto transfer = client.Send(request);
+  while (!transfer->Poll()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return *transfer->Poll();
+}
+
+TEST(Http, SpeaksPlainHttpOnlyToThisMachine) {
+  for (const char* url : {"https://example.com/a", "http://127.0.0.1:80/a", "http://127.8.9.1", "http://localhost/",
+                          "http://[::1]:81/"}) {
+    EXPECT_TRUE(CurlHttpClient::IsAllowed(url)) << url;
+  }
+  for (const char* url : {"http://example.com/", "http://127.0.0.1.example.com/", "http://localhost@example.com/",
+                          "http://example.com#@localhost", "file:///etc/passwd", "ftp://localhost/", "localhost", ""}) {
+    EXPECT_FALSE(CurlHttpClient::IsAllowed(url)) << url;
+  }
+}
+
+TEST(Http, FollowsARedirectOnlyWhereItCouldHaveGoneItself) {
+  const ScriptedServer server([](httplib::Server& routes) {
+    routes.Get("/end", [](const Request&, Response& answer) { answer.body = "here"; });
+    routes.Get("/loop", [](const Request&, Response& answer) { answer.set_redirect("/loop"); });
+    routes.Get("/go", [](const Request& ask, Response& answer) {
+      answer.set_redirect(ask.get_param_value("to"));
+      answer.body = "moved";
+    });
+  });
+  EXPECT_EQ(Fetch({server.Url("/go?to=/end")}).Body, "here");
+
+  // 0.0.0.0 would reach the same server, but is no loopback address.
+  const ScopedVariable noProxy("no_proxy", "*");
+  const std::string outside = "http://0.0.0.0:" + std::to_string(server.Port) + "/end";
+  for (const std::string& path : {"/go?to=" + outside, std::string("/go?to=file:///etc/passwd"), std::string("/loop")}) {
+    EXPECT_TRUE(Fetch({server.Url(path)}).IsNetworkError) << path;
+  }
+}
+
+TEST(Http, TakesBodiesUpToTheLimit) {
+  const ScriptedServer server([](httplib::Server& routes) {
+    routes.Get("/", [](const Request& ask, Response& answer) {
+      answer.body.resize(HttpResponse::MaxBodyBytes + ask.has_param("more"));
+    });
+  });
+  EXPECT_EQ(Fetch({server.Url("/")}).Body.size(), HttpResponse::MaxBodyBytes);
+  EXPECT_TRUE(Fetch({server.Url("/?more=1")}).IsNetworkError);
+}
+
+TEST(Http, PollingASilentServerReturnsAndEndsInATimeOut) {
+  LoopbackSocket silent;
+  ASSERT_TRUE(silent.Listen());
+  CurlHttpClient client;
+  const auto waiting = client.Send({.Url = silent.Url(), .TimeoutSeconds = 3600});
+  for (int i = 0; i < 100; ++i) ASSERT_FALSE(waiting->Poll());
+
+  EXPECT_TRUE(Fetch({.Url = silent.Url(), .TimeoutSeconds = 0.05f}).IsNetworkError);
+}
+
+TEST(ContentServer, ServesThePackagePastAnyProxyAndNothingOutsideIt) {
+  const LoopbackSocket deadProxy;
+  const ScopedVariable proxy("http_proxy", deadProxy.Url());
+  const ScopedVariable noExceptions("no_proxy", "example.com");
+  const ContentServer server(PackageDirectory() / "content");
+
+  for (const char* path : {"/qmz/terms.html", "/qmz/privacy.html", "/remote-config.json", "/analytics-config.json?t=1"}) {
+    EXPECT_TRUE(Fetch({server.Url() + path}).IsOk()) << path;
+  }
+  EXPECT_EQ(Fetch({server.Url() + "/%2e%2e/Data.bytes"}).Status, 404);
+}
+
+TEST(ContentServer, StopsRightAfterItStartedAndUnderAnIdleConnection) {
+  for (int i = 0; i < 20; ++i) ContentServer(PackageDirectory() / "content");
+
+  LoopbackSocket browser;
+  const ContentServer server(PackageDirectory() / "content");
+  ASSERT_TRUE(browser.ConnectTo(server.Url()));
+  EXPECT_TRUE(Fetch({server.Url() + "/qmz/terms.html"}).IsOk());
+}
+
+}  // namespace
+}  // namespace tumble

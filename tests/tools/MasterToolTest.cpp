@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "MasterCheck.h"
+#include "data/master/MasterArchive.h"
+#include "platform/Files.h"
+#include "platform/desktop/PackageDirectory.h"
+#include "support/ChildProcess.h"
+#include "support/ContentHost.h"
+
+namespace tumble {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+std::vector<std::string> Check(const MasterCopy& master) {
+  return CheckMaster(MasterSource(master.Path()), PackageDirectory() / "resources");
+}
+
+TEST(MasterTool, NamesTheTableRowAndColumnOfABadCell) {
+  const struct {
+    std::string Table;
+    std::string Column;
+    const char* Value;
+  } cases[] = {{"stage", "npc_id_list", R"("0")"},
+               {"stage", "npc_id_list", R"("1,1")"},
+               {"stage", "npc_id_list", R"("0,0,1")"},
+               {"stage", "npc_id_list", R"("0,,1")"},
+               {"stage", "npc_id_list", R"("0,999")"},
+               {"stage", "bg_id", "999"},
+               {"stage", "goal_gimmick_id", "999"},
+               {"stage_content", "gimmick_id", "0"},
+               {"stage_content", "after_gimmick_id", "999"},
+               {"stage_order", "stage_id", "999"},
+               {"stage_order", "id", "2"},
+               {"stage_order", "coin", R"("lots")"},
+               {"npc", "move_speed", "0"},
+               {"npc", "limit_snow_count", "0"},
+               {"bg", "name", R"("Desert")"},
+               {"skin", "skin_type", "4"},
+               {"sdk_ids", "android", R"("")"},
+               {"released_master", "app_version", R"("1/2")"},
+               {"released_master", "android_master_version", "0"}};
+  for (const auto& c : cases) {
+    MasterCopy master;
+    master.SetCell(c.Table, 1, c.Column, c.Value);
+    EXPECT_THAT(Check(master), Contains(HasSubstr(c.Table + ", row 1, column " + c.Column))) << c.Value;
+  }
+}
+
+TEST(MasterTool, NamesABadParameter) {
+  const std::pair<const char*, double> cases[] = {{"ski_jump_ski_speed", 0},
+                                                  {"normal_goal_consume_count", -1},
+                                                  {"show_normal_skin_popup_by_gift_param", 0.5},
+                                                  {"random_stage_queue_count", 999}};
+  for (const auto& [keyword, number] : cases) {
+    MasterCopy master;
+    master.SetParameter(keyword, number);
+    EXPECT_THAT(Check(master), testing::ElementsAre(HasSubstr(keyword)));
+  }
+}
+
+TEST(MasterTool, NamesWhatIsMissing) {
+  const std::pair<const char*, const char*> emptied[] = {{"parameter", "keyword move_speed"},
+                                                         {"word", "keyword cs_mail_body"},
+                                                         {"npc_name", "more rivals"},
+                                                         {"stage_content", "no row for this stage"},
+                                                         {"version_info", "exactly one row"}};
+  for (const auto& [table, problem] : emptied) {
+    MasterCopy master;
+    master.SetRows(table, "[]");
+    EXPECT_THAT(Check(master), Contains(HasSubstr(problem)));
+  }
+
+  const std::pair<const char*, const char*> files[] = {{"[", "box_coin: "},
+                                                       {R"([["id", "con"], ["", ""]])", "column coin"},
+                                                       {R"([["id", "coin"], [1, 20]])", "second row"}};
+  for (const auto& [text, problem] : files) {
+    const MasterCopy master;
+    ASSERT_TRUE(ReplaceFile(master.Path() / "box_coin.json", text));
+    EXPECT_THAT(Check(master), testing::ElementsAre(HasSubstr(problem)));
+  }
+}
+
+TEST(MasterTool, TheCommandPacksEveryEnvironmentAndFailsOnBadData) {
+  MasterCopy master;
+  master.SetRows("released_master", R"([[1, "1.0.0", 1, 1], [2, "1.1.0", 2, 2]])");
+  const TempDirectory out;
+  const std::string tool = BuiltProgram("tumble-master");
+  ASSERT_EQ(ChildProcess({tool, "pack", master.Path(), out.Path(), "--scramble-byte", "0"}).Wait(), 0);
+
+  const auto root = out.Path() / "frim/master";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root), {}), 18);
+  for (const char* file : {"dev/game", "testO/version", "stg/1.0.0_and_game", "prd/1.1.0_and_game"}) {
+    const auto packed = ReadFile(root / (std::string(file) + ".json.encrypted.zip")).value_or("");
+    EXPECT_THAT(MasterArchive::UnzipFirstEntry(packed).value_or(""), HasSubstr("gameMaster")) << file;
+  }
+
+  master.SetCell("npc", 1, "move_speed", "-1");
+  ChildProcess check({tool, "check", master.Path()});
+  EXPECT_EQ(check.Wait(), 1);
+  EXPECT_EQ(check.Errors(), "npc, row 1, column move_speed: must be positive\n");
+}
+
+}  // namespace
+}  // namespace tumble
