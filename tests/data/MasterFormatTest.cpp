@@ -27,7 +27,8 @@ TEST(MasterArchive, ScramblesEachUtf16CodeUnit) {
   EXPECT_EQ(MasterArchive::Scramble(scrambled, 90), plain);
   EXPECT_EQ(MasterArchive::Scramble("a\u00E1", 0x80), "\u00E1a");
 
-  for (const char* broken : {"\x80", "a\xE9\x9B", "\xC3(", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"}) {
+  for (const char* broken :
+       {"\x80", "a\xE9\x9B", "\xC3(", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"}) {
     EXPECT_FALSE(MasterArchive::Scramble(broken, 90)) << testing::PrintToString(broken);
   }
 }
@@ -75,8 +76,9 @@ TEST(MasterMapping, ConvertsEachValueToItsColumnsType) {
     int Integer;
     float Real;
     const char* Text;
-  } cases[] = {{"2.5", 2, 2.5f, "2.5"},   {"3.5", 4, 3.5f, "3.5"}, {"-7", -7, -7, "-7"},
-               {"3.0", 3, 3, "3"},        {"null", 0, 0, ""},      {"true", 1, 1, "True"},
+  } cases[] = {{"2.5", 2, 2.5f, "2.5"},   {"3.5", 4, 3.5f, "3.5"},
+               {"-7", -7, -7, "-7"},      {"3.0", 3, 3, "3"},
+               {"null", 0, 0, ""},        {"true", 1, 1, "True"},
                {R"("12")", 12, 12, "12"}, {"2147483647", 2147483647, 2147483647.f, "2147483647"}};
   for (const auto& c : cases) {
     ParameterDAO table;
@@ -101,7 +103,8 @@ TEST(MasterMapping, NamesWhatCannotBeConverted) {
       {"{}", "list of rows"}};
   for (const auto& [rows, problem] : cases) {
     ParameterDAO table;
-    EXPECT_THAT([&] { Map(table, rows); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(problem))) << rows;
+    EXPECT_THAT([&] { Map(table, rows); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(problem)))
+        << rows;
   }
 }
 

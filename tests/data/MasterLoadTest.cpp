@@ -28,7 +28,8 @@ constexpr const char* GameFile = "frim/master/prd/0.1_and_game.json.encrypted.zi
 struct WatchedHttp : HttpClient {
   std::unique_ptr<HttpTransfer> Send(const HttpRequest& request) override {
     const size_t start = request.Url.find("frim/");
-    if (start != std::string::npos) Files.push_back(request.Url.substr(start, request.Url.find("?t=") - start));
+    if (start != std::string::npos)
+      Files.push_back(request.Url.substr(start, request.Url.find("?t=") - start));
     return Real->Send({request.Url, request.Form, TimeoutSeconds.value_or(request.TimeoutSeconds)});
   }
 
@@ -91,7 +92,8 @@ class MasterLoadTest : public GameTest {
   }
 
   std::string Wrap(std::string_view json) const {
-    return MasterArchive::Zip("game", MasterArchive::Scramble(json, _options.Desktop.Game.ScrambleByte).value());
+    return MasterArchive::Zip("game",
+                              MasterArchive::Scramble(json, _options.Desktop.Game.ScrambleByte).value());
   }
 
   ContentHost _host;
@@ -202,7 +204,8 @@ TEST_F(MasterLoadTest, AFailedRewriteKeepsTheOldMasterWholeAndIsMadeUpForAtTheNe
 TEST(MasterAddress, ANameFromOutsideStaysOneSegment) {
   EXPECT_EQ(URL::MasterPath("../a?b#", "game"), "master/..%2Fa%3Fb%23/game.json.encrypted.zip");
   EXPECT_EQ(URL::MasterPath("..", "game"), "master/_../game.json.encrypted.zip");
-  EXPECT_EQ(URL::ReleasedMasterPath("prd", "1/../2", "game"), "master/prd/1%2F..%2F2_and_game.json.encrypted.zip");
+  EXPECT_EQ(URL::ReleasedMasterPath("prd", "1/../2", "game"),
+            "master/prd/1%2F..%2F2_and_game.json.encrypted.zip");
 }
 
 using APIClientTest = GameTest;
@@ -236,7 +239,8 @@ TEST_F(APIClientTest, TheMockReadsAPlainResource) {
   StartEmpty();
   std::string log;
   for (const char* type : {"Game", "Version"}) {
-    MasterDataMockClient::Get(type, [&](const MasterPayload&) { log += "read "; }, [&] { log += "failed"; });
+    MasterDataMockClient::Get(
+        type, [&](const MasterPayload&) { log += "read "; }, [&] { log += "failed"; });
   }
   EXPECT_EQ(log, "read failed");
 }

@@ -29,10 +29,9 @@ class SaveTest : public GameTest {
   bool Load() {
     int failures = 0;
     Owner boot;
-    testing::internal::CaptureStderr();
+    _device.LogLines.clear();
     boot.StartRoutine(DBModel::I().Init([&] { ++failures; }));
     RunFrames(2);
-    _errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(failures, DBModel::I().IsInitialize ? 0 : 1);
     return DBModel::I().IsInitialize;
   }
@@ -52,7 +51,6 @@ class SaveTest : public GameTest {
   }
 
   const std::filesystem::path _save = _dataDirectory.Path() / "tmp.png";
-  std::string _errors;
 };
 
 TEST_F(SaveTest, StartsWithOneFreshRecordAndNoSkins) {
@@ -62,8 +60,10 @@ TEST_F(SaveTest, StartsWithOneFreshRecordAndNoSkins) {
   EXPECT_EQ(Info().MasterEnv, "0");
   EXPECT_EQ(Player().PlayerAnalytics.Values().size(), 1u);
   EXPECT_TRUE(Player().PlayerSkin.Values().empty());
-  EXPECT_EQ(SQLiteHelper::I().ExecuteQuery("SELECT sql FROM sqlite_master WHERE name='player_skin'")[0]["sql"],
-            DataValue("CREATE TABLE player_skin ( id INTEGER PRIMARY KEY NOT NULL, skin_id INTEGER NOT NULL DEFAULT 0 )"));
+  EXPECT_EQ(
+      SQLiteHelper::I().ExecuteQuery("SELECT sql FROM sqlite_master WHERE name='player_skin'")[0]["sql"],
+      DataValue("CREATE TABLE player_skin ( id INTEGER PRIMARY KEY NOT NULL, skin_id INTEGER NOT NULL "
+                "DEFAULT 0 )"));
 }
 
 TEST_F(SaveTest, KeepsEveryKindOfValueAcrossStarts) {
@@ -75,7 +75,8 @@ TEST_F(SaveTest, KeepsEveryKindOfValueAcrossStarts) {
   Info().SeVolume = 0.1f;
   Info().EnableVibe = true;
   ASSERT_TRUE(Player().PlayerInfo.SaveAll());
-  for (const int skin : {7, 8, 9}) Player().PlayerSkin.Add({.Id = Player().PlayerSkin.CreateIndex(), .SkinId = skin});
+  for (const int skin : {7, 8, 9})
+    Player().PlayerSkin.Add({.Id = Player().PlayerSkin.CreateIndex(), .SkinId = skin});
   ASSERT_TRUE(Player().PlayerSkin.Save([](const PlayerSkinDTO& skin) { return skin.SkinId == 9; }));
   ASSERT_TRUE(Player().PlayerSkin.Save(*Player().PlayerSkin.Value()));
 
@@ -143,11 +144,12 @@ TEST_F(SaveTest, AnUnreadableSaveFailsTheStartAndStaysAsItIs) {
   std::string flipped = whole;
   flipped[whole.size() - 100] ^= 1;
 
-  for (const std::string& damaged : {wrongType, flipped, whole.substr(0, whole.size() / 2), whole.substr(0, 100),
-                                     std::string(whole.size(), 'x'), std::string(whole.size(), '\0')}) {
+  for (const std::string& damaged :
+       {wrongType, flipped, whole.substr(0, whole.size() / 2), whole.substr(0, 100),
+        std::string(whole.size(), 'x'), std::string(whole.size(), '\0')}) {
     _dataDirectory.Write("tmp.png", damaged);
     EXPECT_FALSE(Open()) << damaged.size() << " bytes";
-    EXPECT_THAT(_errors, HasSubstr(_save.string()));
+    EXPECT_THAT(_device.LogLines, testing::ElementsAre(HasSubstr(_save.string())));
     EXPECT_TRUE(ReadFile(_save) == damaged);
   }
 
@@ -161,7 +163,7 @@ TEST_F(SaveTest, ABadPackagedKeyFileNeitherReplacesAGoodCopyNorLeadsToAPlainSave
   const std::optional<std::string> bad[] = {std::nullopt, "", R"({"DBK)", "{}", R"({"DBKey": ""})"};
   for (const auto& content : bad) {
     EXPECT_FALSE(OpenWithKeyFile(content));
-    EXPECT_THAT(_errors, HasSubstr("Data.bytes"));
+    EXPECT_THAT(_device.LogLines, testing::ElementsAre(HasSubstr("Data.bytes")));
     EXPECT_FALSE(Player().PlayerInfo.SaveAll());
     EXPECT_FALSE(exists(_save));
   }

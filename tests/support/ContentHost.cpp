@@ -32,7 +32,8 @@ void MasterCopy::SetRows(const std::string& table, std::string_view rows) {
   });
 }
 
-void MasterCopy::SetCell(const std::string& table, int row, const std::string& column, std::string_view value) {
+void MasterCopy::SetCell(const std::string& table, int row, const std::string& column,
+                         std::string_view value) {
   Edit(_folder, table, [&](Json& rows) { Cell(rows, row + 1, column) = Json::parse(value); });
 }
 
@@ -46,6 +47,8 @@ void MasterCopy::SetParameter(const std::string& keyword, double number) {
 
 ContentHost::ContentHost() : _server(_served.Path()) { Publish(); }
 
-void ContentHost::Publish() { MasterSource(Master.Path()).Pack(_served.Path(), Options().Desktop.Game.ScrambleByte); }
+void ContentHost::Publish() {
+  MasterSource(Master.Path()).Pack(_served.Path(), Options().Desktop.Game.ScrambleByte);
+}
 
 }  // namespace tumble

@@ -32,7 +32,8 @@ class ContentHost {
 
   const std::string& Url() const { return _server.Url(); }
 
-  // Serves `Master` as it now stands, unchecked. An installed game takes it only with a raised master version.
+  // Serves `Master` as it now stands, unchecked. An installed game takes it only with a raised master
+  // version.
   void Publish();
   // Paths lie below the address: "remote-config.json".
   void Put(const std::string& path, std::string_view bytes) { _served.Write(path, bytes); }

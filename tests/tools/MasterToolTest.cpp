@@ -38,6 +38,8 @@ TEST(MasterTool, NamesTheTableRowAndColumnOfABadCell) {
                {"npc", "limit_snow_count", "0"},
                {"bg", "name", R"("Desert")"},
                {"skin", "skin_type", "4"},
+               {"skin", "name", R"("Nobody")"},
+               {"stage", "npc_id_list", R"("0,1,1,1,1,1,1,1,1,1")"},
                {"sdk_ids", "android", R"("")"},
                {"released_master", "app_version", R"("1/2")"},
                {"released_master", "android_master_version", "0"}};

@@ -1,5 +1,5 @@
-// Times the storage work that a frame may have to do. The files lie in the temporary folder, so TMPDIR chooses
-// the disk.
+// Times the storage work that a frame may have to do. The files lie in the temporary folder, so TMPDIR
+// chooses the disk.
 
 #include <cstdlib>
 
@@ -86,7 +86,8 @@ void RunAll(const std::filesystem::path& folder) {
   Engine engine({.ResourceRoot = PackageDirectory() / "resources"});
   Finish(engine, DBModel::I().Init(Fail));
   // A player's save shares its file with the master tables, whose list every open reads.
-  Finish(engine, DBModel::I().Game.Download(DBModel::GetMasterDownloadUrl(GlobalMasterEnv::Dev, MasterType::Game), Fail));
+  Finish(engine, DBModel::I().Game.Download(
+                     DBModel::GetMasterDownloadUrl(GlobalMasterEnv::Dev, MasterType::Game), Fail));
 
   for (auto* benchmark : {benchmark::RegisterBenchmark("PlayerSave", PlayerSave),
                           benchmark::RegisterBenchmark("PlayerSaveUnencrypted", PlayerSaveUnencrypted),

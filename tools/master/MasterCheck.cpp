@@ -7,6 +7,9 @@
 #include <fmt/core.h>
 
 #include "Vocabulary.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Template.h"
 #include "framework/LQUtil.h"
 #include "framework/ResourcesData.h"
 
@@ -61,8 +64,12 @@ class Checker {
     Require(table.FindById(id) != nullptr, column, fmt::format("{} has no id {}", table.TableName(), id));
   }
 
-  void RequireFile(std::string_view column, const fs::path& file) {
-    Require(exists(_resources / file), column, "there is no resource " + file.string());
+  void RequireResource(std::string_view column, const std::string& path,
+                       const std::vector<std::string_view>& endings) {
+    const auto exists = [&](std::string_view ending) {
+      return is_regular_file((_resources / path) += ending);
+    };
+    Require(std::ranges::any_of(endings, exists), column, "there is no resource " + path);
   }
 
   void RequireKeywords(const auto& table, std::span<const char* const> keywords, auto check) {
@@ -169,6 +176,10 @@ class Checker {
       ++rivals;
     }
     Require(rivals <= _game.NpcName.Values().size(), Column, "has more rivals than npc_name has names");
+    for (size_t lane = 0; lane <= rivals; ++lane) {
+      const std::string name = lane == 0 ? "Player" : fmt::format("NPC{}", lane);
+      RequireResource(Column, ResourcesData::CharaMaterialPath + name, {Material::Extension});
+    }
   }
 
   void CheckKinds() {
@@ -205,10 +216,13 @@ class Checker {
     EachRow(_game.Skin, [&](const SkinDTO& row) {
       Require(row.Is(SkinType::Normal) || row.Is(SkinType::Item) || row.Is(SkinType::Special), "skin_type",
               "must be 1, 2 or 3");
+      const auto in = [&](const char* folder) {
+        return fmt::format("{}/{}/{}", ResourcesData::BuildInPath, folder, row.Name);
+      };
+      RequireResource("name", in(ResourcesData::SkinPath), {Template::Extension});
+      RequireResource("name", in(ResourcesData::SkinThumbPath),
+                      {Sprite::Extensions.begin(), Sprite::Extensions.end()});
       Require(row.Coin >= 0, "coin", "must not be negative");
-      const fs::path builtIn = ResourcesData::BuildInPath;
-      RequireFile("name", builtIn / ResourcesData::SkinPath / (row.Name + ".json"));
-      RequireFile("name", builtIn / ResourcesData::SkinThumbPath / (row.Name + ".png"));
     });
     EachRow(_game.BoxCoin, [&](const BoxCoinDTO& row) { Require(row.Coin > 0, "coin", "must be positive"); });
     Require(_game.BoxCoin.Values().size() >= TreasureBoxCount, _game.BoxCoin,

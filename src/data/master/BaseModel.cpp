@@ -28,27 +28,23 @@ Routine MasterModel::Download(std::string url, Action onFailed) {
   MasterAPIClient client;
   co_await client.Get(url, keep, nullptr);
 
-  if (!data || !TryCacheFromJson(*data)) co_await FailAndHalt(onFailed);
+  if (!data || !CacheFromJson(*data)) co_await FailAndHalt(onFailed);
   SaveAllCache();
 }
 
-void MasterModel::CacheFromJson(const MasterPayload& json) {
-  for (Table* table : _tables) table->CacheFromJson(json);
+bool MasterModel::CacheFromJson(const MasterPayload& json) {
+  try {
+    for (Table* table : _tables) table->CacheFromJson(json);
+    return true;
+  } catch (const DataError&) {
+    return false;
+  }
 }
 
 bool MasterModel::SaveAllCache() {
   const auto saveAll = [this] { return std::ranges::all_of(_tables, &Table::SaveAll); };
   _isSaved = SQLiteHelper::I().RunInTransaction(saveAll) == SQLiteHelper::Define::SQLITE_OK;
   return _isSaved;
-}
-
-bool MasterModel::TryCacheFromJson(const MasterPayload& json) {
-  try {
-    CacheFromJson(json);
-    return true;
-  } catch (const DataError&) {
-    return false;
-  }
 }
 
 Routine FailAndHalt(Action onFailed) {

@@ -34,8 +34,8 @@ class MasterModel : public BaseModel {
   // Fetches a master file, caches its tables and stores them. When the file cannot be fetched or mapped, this
   // calls `onFailed`, stores nothing and never ends.
   Routine Download(std::string url, Action onFailed);
-  // Throws a DataError on a row that does not fit its table.
-  void CacheFromJson(const MasterPayload& json);
+  // False when a row does not fit its table. The tables before that one are cached all the same.
+  bool CacheFromJson(const MasterPayload& json);
   // Rewrites all the tables or none.
   bool SaveAllCache();
   // Whether the last rewrite reached the database.
@@ -45,8 +45,6 @@ class MasterModel : public BaseModel {
   explicit MasterModel(MasterType masterType) : _masterType(masterType) {}
 
  private:
-  bool TryCacheFromJson(const MasterPayload& json);
-
   MasterType _masterType;
   bool _isSaved = false;
 };

@@ -21,12 +21,13 @@ HttpResponse Fetch(const HttpRequest& request) {
 }
 
 TEST(Http, SpeaksPlainHttpOnlyToThisMachine) {
-  for (const char* url : {"https://example.com/a", "http://127.0.0.1:80/a", "http://127.8.9.1", "http://localhost/",
-                          "http://[::1]:81/"}) {
+  for (const char* url : {"https://example.com/a", "http://127.0.0.1:80/a", "http://127.8.9.1",
+                          "http://localhost/", "http://[::1]:81/"}) {
     EXPECT_TRUE(CurlHttpClient::IsAllowed(url)) << url;
   }
-  for (const char* url : {"http://example.com/", "http://127.0.0.1.example.com/", "http://localhost@example.com/",
-                          "http://example.com#@localhost", "file:///etc/passwd", "ftp://localhost/", "localhost", ""}) {
+  for (const char* url :
+       {"http://example.com/", "http://127.0.0.1.example.com/", "http://localhost@example.com/",
+        "http://example.com#@localhost", "file:///etc/passwd", "ftp://localhost/", "localhost", ""}) {
     EXPECT_FALSE(CurlHttpClient::IsAllowed(url)) << url;
   }
 }
@@ -45,7 +46,8 @@ TEST(Http, FollowsARedirectOnlyWhereItCouldHaveGoneItself) {
   // 0.0.0.0 would reach the same server, but is no loopback address.
   const ScopedVariable noProxy("no_proxy", "*");
   const std::string outside = "http://0.0.0.0:" + std::to_string(server.Port) + "/end";
-  for (const std::string& path : {"/go?to=" + outside, std::string("/go?to=file:///etc/passwd"), std::string("/loop")}) {
+  for (const std::string& path :
+       {"/go?to=" + outside, std::string("/go?to=file:///etc/passwd"), std::string("/loop")}) {
     EXPECT_TRUE(Fetch({server.Url(path)}).IsNetworkError) << path;
   }
 }
@@ -76,7 +78,8 @@ TEST(ContentServer, ServesThePackagePastAnyProxyAndNothingOutsideIt) {
   const ScopedVariable noExceptions("no_proxy", "example.com");
   const ContentServer server(PackageDirectory() / "content");
 
-  for (const char* path : {"/qmz/terms.html", "/qmz/privacy.html", "/remote-config.json", "/analytics-config.json?t=1"}) {
+  for (const char* path :
+       {"/qmz/terms.html", "/qmz/privacy.html", "/remote-config.json", "/analytics-config.json?t=1"}) {
     EXPECT_TRUE(Fetch({server.Url() + path}).IsOk()) << path;
   }
   EXPECT_EQ(Fetch({server.Url() + "/%2e%2e/Data.bytes"}).Status, 404);
