@@ -119,7 +119,7 @@ TEST_F(AdServiceTest, EveryEndOfAnAdReachesItsRequesterAndRestoresTheSound) {
     EXPECT_TRUE(IsMuted());
     EXPECT_TRUE(Service::Ad()->IsFullScreenAdUp());
 
-    (_ads->*row.End)();
+    std::invoke(row.End, *_ads);
     EXPECT_EQ(TakeCalls(), row.Calls);
     EXPECT_TRUE(IsRestored());
     EXPECT_FALSE(Service::Ad()->IsFullScreenAdUp());
