@@ -64,5 +64,16 @@ TEST_F(WindowTest, PassesOnKeysTextAndItsSize) {
   }));
 }
 
+TEST_F(WindowTest, KnowsWhileItIsMinimized) {
+  // Without a window manager, taking the window off the screen is what minimising comes to.
+  for (const auto& [action, isMinimized] : {std::pair{"windowunmap", true}, {"windowmap", false}}) {
+    VirtualDisplay::Do({"search", "--name", "Tumble Trek", action});
+    EXPECT_TRUE(Eventually([&, wanted = isMinimized] {
+      _window.PumpEvents();
+      return _window.IsMinimized() == wanted;
+    })) << action;
+  }
+}
+
 }  // namespace
 }  // namespace tumble
