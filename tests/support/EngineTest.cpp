@@ -9,6 +9,7 @@
 namespace tumble {
 
 EngineTest::EngineTest() : _engine({.ResourceRoot = PackageDirectory() / "resources", .Seed = 1}) {
+  Resources::AddRoot(TUMBLE_TEST_RESOURCES);
   Resources::AddRoot(_resources.Path());
 }
 

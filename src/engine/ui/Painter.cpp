@@ -39,7 +39,9 @@ flat in vec4 grade;
 out vec4 result;
 void main() {
   vec4 color = texture(picture, uv) * tint;
-  result = vec4(mix(vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), color.rgb, grade.w) + grade.rgb * color.a, color.a);
+  // A pale, cool grey, since a neutral one looks dirty beside snow.
+  vec3 grey = dot(color.rgb, vec3(0.22, 0.43, 0.08)) + vec3(0.2, 0.25, 0.33) * color.a;
+  result = vec4(mix(grey, color.rgb, grade.w) + grade.rgb * color.a, color.a);
 })";
 
 Vec4 Premultiplied(Color color) { return {Vec3(color.R, color.G, color.B) * color.A, color.A}; }

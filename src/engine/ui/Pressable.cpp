@@ -7,7 +7,6 @@ namespace tumble {
 namespace {
 
 constexpr float PressedBrightness = 0.86f;
-constexpr float GreyedSaturation = 0.1f;
 
 }  // namespace
 
@@ -22,7 +21,7 @@ void Pressable::OnPointerUp(const PointerEvent& event) {
 
 void Pressable::Restyle(Placement& placement) const {
   if (!Interactable) {
-    if (_greysOut) placement.Saturation = GreyedSaturation;
+    if (_greysOut) placement.Saturation = 0;
   } else if (_isHeld) {
     placement.Origin = placement.ToScreen(placement.Box.Center() * (1 - _pressedScale));
     placement.Axes *= _pressedScale;

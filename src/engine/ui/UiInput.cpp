@@ -100,7 +100,8 @@ void UiInput::Move(Press& press, Vec2 position) {
       glm::distance(position, press.Start) >
           DragThreshold * Placement::Of(scroller->GetNode()).PixelsPerUnit) {
     std::exchange(press.Handler, scroller)->OnPointerCancel();
-    scroller->OnPointerDown({press.PointerId, press.Last});
+    scroller->OnPointerDown({press.PointerId, press.Start});
+    press.Last = press.Start;
   }
   const Vec2 delta = position - std::exchange(press.Last, position);
   press.Handler->OnPointerMove({press.PointerId, position, delta});
