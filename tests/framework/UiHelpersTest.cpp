@@ -15,9 +15,11 @@ class UiHelpersTest : public EngineTest {
 };
 
 TEST_F(UiHelpersTest, CallsBackWhenAStateHasPlayedThroughOrIsLeft) {
-  BaseAnimator& element = *Spawn(R"({"components": {"BaseAnimator": {}, "Animator": {"controller": {"layers": [
+  BaseAnimator& element =
+      *Spawn(R"({"components": {"BaseAnimator": {}, "Animator": {"controller": {"layers": [
       {"entry": "Once", "states": {"Once": {"duration": 0.5}, "Loop": {"duration": 1, "loop": true}}},
-      {"name": "Upper", "states": {"Wave": {"duration": 2}}}]}}}})").Get<BaseAnimator>();
+      {"name": "Upper", "states": {"Wave": {"duration": 2}}}]}}}})")
+           .Get<BaseAnimator>();
   bool isDone = false;
   const Action finish = [&isDone] { isDone = true; };
   const auto secondsUntilDone = [&] {
@@ -40,27 +42,30 @@ TEST_F(UiHelpersTest, CallsBackWhenAStateHasPlayedThroughOrIsLeft) {
 }
 
 TEST_F(UiHelpersTest, OnlyAWideScreenMakesTheCanvasMatchItsHeight) {
-  for (const auto& [screen, scale] : {std::pair{Vec2(1080, 1920), 1080.0f / 640}, {{1536, 2048}, 2048.0f / 1136}}) {
+  for (const auto& [screen, scale] :
+       {std::pair{Vec2(1080, 1920), 1080.0f / 640}, {{1536, 2048}, 2048.0f / 1136}}) {
     Screen::Resize(screen);
-    EXPECT_FLOAT_EQ(Spawn(R"({"components": {"Canvas": {"match": 0}, "WideScreenResize": {}}})").Get<Canvas>()->Scale(),
-                    scale);
+    EXPECT_FLOAT_EQ(
+        Spawn(R"({"components": {"Canvas": {"match": 0}, "WideScreenResize": {}}})").Get<Canvas>()->Scale(),
+        scale);
   }
 }
 
 TEST_F(UiHelpersTest, AnchorsKeepToTheSafeAreaButMayReachIntoTheTopInset) {
   Screen::Resize({1000, 2000}, Area{{10, 50}, {1000, 1900}});
   const Area area =
-      Placement::Of(Spawn(R"({"components": {"Rect": {"anchor": "fill"}, "SafeAreaBounds": {}}})")).ScreenArea();
+      Placement::Of(Spawn(R"({"components": {"Rect": {"anchor": "fill"}, "SafeAreaBounds": {}}})"))
+          .ScreenArea();
   EXPECT_TRUE(IsNear(Vec3(area.Min, 0), {10, 50, 0}));
   EXPECT_TRUE(IsNear(Vec3(area.Max, 0), {1000, 1941, 0}));
 }
 
 TEST_F(UiHelpersTest, ATouchPanelPassesEventsOnUnlessLocked) {
-  TouchEventPanel& panel = *Spawn(R"({"components": {"Canvas": {}, "TouchEventPanel": {}}})").Get<TouchEventPanel>();
+  TouchEventPanel& panel =
+      *Spawn(R"({"components": {"Canvas": {}, "TouchEventPanel": {}}})").Get<TouchEventPanel>();
   std::vector<float> places;
-  panel.BeganEvent = panel.MoveEvent = panel.EndEvent = [&](const PointerEvent& event) {
-    places.push_back(event.Position.x);
-  };
+  panel.BeganEvent = panel.MoveEvent =
+      panel.EndEvent = [&](const PointerEvent& event) { places.push_back(event.Position.x); };
   for (const bool isLocked : {false, true}) {
     panel.IsLock = isLocked;
     Pointer::Press({1, 1});

@@ -65,7 +65,8 @@ TEST_F(BootTest, InTheConsentRegionTheTermsAreAskedUntilAgreed) {
   _zone.Set("Europe/Berlin");
   Start();
   ASSERT_TRUE(RunUntilOpen<ConfirmationOfTermsPopup>());
-  for (const char* control : {"YesBtn", "Agree", "Agree", "YesBtn", "TermsBtn", "TermsBtn", "PrivacyBtn"}) Click(control);
+  for (const char* control : {"YesBtn", "Agree", "Agree", "YesBtn", "TermsBtn", "TermsBtn", "PrivacyBtn"})
+    Click(control);
   EXPECT_THAT(_device.OpenedUrls, ElementsAre(EndsWith("/qmz/terms.html"), EndsWith("/qmz/privacy.html")));
   ExpectBootHeld();
 

@@ -3,10 +3,12 @@
 #include "ads/AdTimer.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Pressable.h"
-#include "framework/LQGameManager.h"
+#include "framework/FrameworkComponents.h"
+#include "framework/Service.h"
 #include "screens/BootScreenTest.h"
 #include "screens/popups/CommonPopup.h"
 #include "screens/popups/ConfigPopup.h"
+#include "support/ContentHost.h"
 #include "support/FakeAdMediation.h"
 #include "support/LoggedEvents.h"
 
@@ -68,7 +70,8 @@ TEST_F(PopupTest, HidingCallsBackThenNotifiesThenDestroysAndHappensOnce) {
 }
 
 TEST_F(PopupTest, TheScreenIsBlockedUntilTheLastPopupHasGone) {
-  Node& behind = Template::FromData(Data::Parse(R"({"components": {"Canvas": {}, "Button": {}}})", "test"))->Instantiate();
+  Node& behind = Template::FromData(Data::Parse(R"({"components": {"Canvas": {}, "Button": {}}})", "test"))
+                     ->Instantiate();
   const Ref<BasePopup> popups[] = {Open<BasePopup>(Popup::Common), Open<BasePopup>(Popup::Common)};
   int count = 2;
   for (BasePopup* popup : popups) {
@@ -91,7 +94,8 @@ TEST_F(PopupTest, EveryControlIsInViewAndClearOfTheBannerInAnyWindow) {
   constexpr float BannerHeight = 100;
   for (const Vec2 screen : {Vec2(540, 960), Vec2(360, 780), Vec2(1280, 720)}) {
     Screen::Resize(screen);
-    for (const Popup kind : {Popup::Common, Popup::ConfirmationOfTermsPopup, Popup::ConfigPopup, Popup::GDPRConfigPopup}) {
+    for (const Popup kind :
+         {Popup::Common, Popup::ConfirmationOfTermsPopup, Popup::ConfigPopup, Popup::GDPRConfigPopup}) {
       for (const Pressable* control : Open<BasePopup>(kind)->GetNode().GetAllInChildren<Pressable>()) {
         if (!control->IsActiveAndEnabled()) continue;
         const Area free{{0, BannerHeight * Placement::Of(control->GetNode()).PixelsPerUnit}, screen};
@@ -183,6 +187,17 @@ TEST_F(PopupTest, TheCountdownRunsToZeroAndGivesWayToANewOneOrANewScene) {
   }
 }
 
+TEST_F(PopupTest, ThereIsNoCountdownWhileItsFlagIsOff) {
+  ContentHost host;
+  host.Master.SetRows("ab_test", R"([[1, "test_show_ad_timer", 0]])");
+  host.Master.SetCell("version_info", 1, "every_time_update", "1");
+  host.Publish();
+  _options.Desktop.Game.ContentUrl = host.Url();
+  ASSERT_TRUE(Boot());
+  Popups().CreateAdTimer();
+  EXPECT_FALSE(Scenes::Find<AdTimer>());
+}
+
 TEST_F(PopupTest, ThirtyEarlyTapsOpenTheAdDebugger) {
   for (int tap = 1; tap < 30; ++tap) Click("DebuggerButton");
   EXPECT_EQ(_ads->DebuggerCount, 0);
@@ -192,6 +207,18 @@ TEST_F(PopupTest, ThirtyEarlyTapsOpenTheAdDebugger) {
   RunSeconds(30);
   Click("DebuggerButton");
   EXPECT_EQ(_ads->DebuggerCount, 1);
+}
+
+TEST(PopupManagerTest, AMissingTemplateGivesNothingAndBlocksNothing) {
+  const TempDirectory noResources;
+  const Engine engine({.ResourceRoot = noResources.Path()});
+  RegisterFrameworkComponents();
+  constexpr std::string_view Manager = R"({"components": {"LQPopupManager": {"input_block_panel": "Block"}},
+                                           "children": [{"name": "Block", "active": false}]})";
+  const Node& node = Template::FromData(Data::Parse(Manager, "test"))->Instantiate();
+  EXPECT_EQ(LQPopupManager::I()->Create<BasePopup>(Popup::Common, false), nullptr);
+  EXPECT_FALSE(node.Find("Block")->IsActive());
+  EXPECT_EQ(LQPopupManager::I()->PopupCount(), 0);
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 
 namespace tumble {
 
-// A windowless engine on a fixed step, with the shipped resources, those in tests/resources, and whatever files a test adds to them.
+// A windowless engine on a fixed step, with the shipped resources, those in tests/resources, and whatever
+// files a test adds to them.
 class EngineTest : public testing::Test {
  protected:
   static constexpr float FrameTime = 1.0f / 30;

@@ -43,12 +43,11 @@ TEST_F(PainterTest, FillsSlicesAndClips) {
     const char* Name;
     Vec2 Share;
     Vec3 Expected;
-  } cases[] = {{"Bar", {0.55, 0.5}, _red},      {"Bar", {0.65, 0.5}, _backdrop},
-               {"Bar", {0.01, 0.98}, _backdrop}, {"Bar", {0.12, 0.9}, _red},
-               {"Clock", {0.7, 0.7}, _red},     {"Clock", {0.45, 0.2}, _red},
-               {"Clock", {0.2, 0.4}, _backdrop}, {"Clock", {0.4, 0.8}, _backdrop},
-               {"Fan", {0.1, 0.1}, _red},       {"Fan", {0.55, 0.9}, _red},
-               {"Fan", {0.7, 0.5}, _backdrop},  {"List", {0.5, -0.03}, _backdrop}};
+  } cases[] = {
+      {"Bar", {0.55, 0.5}, _red},       {"Bar", {0.65, 0.5}, _backdrop},  {"Bar", {0.01, 0.98}, _backdrop},
+      {"Bar", {0.12, 0.9}, _red},       {"Clock", {0.7, 0.7}, _red},      {"Clock", {0.45, 0.2}, _red},
+      {"Clock", {0.2, 0.4}, _backdrop}, {"Clock", {0.4, 0.8}, _backdrop}, {"Fan", {0.1, 0.1}, _red},
+      {"Fan", {0.55, 0.9}, _red},       {"Fan", {0.7, 0.5}, _backdrop},   {"List", {0.5, -0.03}, _backdrop}};
   const Picture picture = Draw();
   for (const auto& [name, share, expected] : cases) {
     EXPECT_TRUE(IsNear(ColorAt(picture, name, share), expected, 0.02f)) << name << " " << share.x;
@@ -65,8 +64,9 @@ TEST_F(PainterTest, AGroupFadesWhatIsBelowItAndALostSpriteLeavesNothing) {
 
 TEST_F(PainterTest, APngShowsUprightAndABrokenSpriteIsNamed) {
   Picture{1, 2, {255, 0, 0, 255, 0, 0, 0, 0}}.SavePng(_resources.Path() / "Flag.png");
-  Spawn(R"({"name": "Flag", "components": {"Rect": {"offset": [-250, -450], "size": 60}, "Image": {"sprite": "Flag"}}})",
-        &_gallery);
+  Spawn(
+      R"({"name": "Flag", "components": {"Rect": {"offset": [-250, -450], "size": 60}, "Image": {"sprite": "Flag"}}})",
+      &_gallery);
   const Picture picture = Draw();
   EXPECT_TRUE(IsNear(ColorAt(picture, "Flag", {0.5, 0.9}), _red, 0.02f));
   EXPECT_TRUE(IsNear(ColorAt(picture, "Flag", {0.5, 0.1}), _backdrop, 0.02f));
@@ -77,8 +77,9 @@ TEST_F(PainterTest, APngShowsUprightAndABrokenSpriteIsNamed) {
 
 TEST_F(PainterTest, TextsOutliveTheAtlasPageThatTheyWereDrawnFrom) {
   const Picture before = Draw();
-  Text& giant = *Spawn(R"({"components": {"Rect": {}, "Text": {"text": "雪玉を転がそう", "outline": 8}}})", &_gallery)
-                     .Get<Text>();
+  Text& giant =
+      *Spawn(R"({"components": {"Rect": {}, "Text": {"text": "雪玉を転がそう", "outline": 8}}})", &_gallery)
+           .Get<Text>();
   // Enough large glyphs to fill two pages.
   for (int size = 240; size < 252; ++size) {
     giant.Style.Size = static_cast<float>(size);

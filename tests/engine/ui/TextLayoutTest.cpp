@@ -1,5 +1,4 @@
 #include "engine/render/text/TextLayout.h"
-
 #include "support/EngineTest.h"
 
 namespace tumble {

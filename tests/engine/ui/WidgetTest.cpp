@@ -60,7 +60,9 @@ TEST_F(WidgetTest, RectanglesFollowTheirAnchorsAndTheScreen) {
     Area Expected;
   } cases[] = {
       {R"({})", {1280, 568}, {{0, 0}, {1280, 568}}},
-      {R"({"components": {"Rect": {"anchor": "fill", "size": [-40, -80]}}})", {320, 800}, {{10, 20}, {310, 780}}},
+      {R"({"components": {"Rect": {"anchor": "fill", "size": [-40, -80]}}})",
+       {320, 800},
+       {{10, 20}, {310, 780}}},
       {R"({"components": {"Rect": {"anchor": "top_right", "pivot": 1, "offset": -20, "size": [200, 100]}}})",
        {1280, 568},
        {{1170, 508}, {1270, 558}}},
@@ -132,8 +134,8 @@ TEST_F(WidgetTest, AFieldEditsWholeCharactersAndKeepsTheKeysToItself) {
   std::vector<std::string> results;
   At("Field").Get<TextField>()->OnEndEdit().Subscribe(_gallery, [&](auto text) { results.push_back(text); });
   Click("Field");
-  const InputEvent typing[] = {TypedText{"雪\n玉"}, Key::Backspace, Key::Left,  Key::Left,
-                               Key::Delete,         Key::Home,      Key{'r'},   TypedText{"123456789"}};
+  const InputEvent typing[] = {TypedText{"雪\n玉"}, Key::Backspace, Key::Left, Key::Left,
+                               Key::Delete,         Key::Home,      Key{'r'},  TypedText{"123456789"}};
   for (const InputEvent& event : typing) Input::Post(event);
   RunFrames();
   EXPECT_FALSE(Input::WasPressed(Key{'r'}));
