@@ -28,6 +28,7 @@ class Application {
   void Draw();
   // The frame just drawn, before the swap.
   Picture Capture() const { return _display.value().Capture(); }
+  void FinishDrawing() const { _display.value().Finish(); }
 
   // Going to the background saves the player, so it is also the last thing to do before ending.
   void SetInBackground(bool isInBackground);

@@ -3,6 +3,7 @@
 #include "ads/AdsComponents.h"
 #include "debug/DebugComponents.h"
 #include "framework/FrameworkComponents.h"
+#include "race/RaceComponents.h"
 #include "screens/ScreensComponents.h"
 
 namespace tumble {
@@ -10,6 +11,7 @@ namespace tumble {
 void RegisterGameComponents() {
   RegisterFrameworkComponents();
   RegisterAdsComponents();
+  RegisterRaceComponents();
   RegisterScreensComponents();
   RegisterDebugComponents();
 }

@@ -1,5 +1,7 @@
 #include "engine/Display.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/core/Screen.h"
 #include "engine/render/gl/Framebuffer.h"
 #include "engine/render/passes/WorldPass.h"
@@ -25,6 +27,8 @@ void Display::Draw() {
   _passes->World.Draw(FrameSize().x, FrameSize().y);
   _passes->Screens.DrawCanvases();
 }
+
+void Display::Finish() const { glFinish(); }
 
 Picture Display::Capture() const {
   gl::Framebuffer::BindWindow(FrameSize().x, FrameSize().y);

@@ -17,6 +17,8 @@ class Display {
   void Draw();
   // The frame just drawn. Call it before the window shows that frame.
   Picture Capture() const;
+  // Waits until the frame has really been drawn, for whoever times it without showing it.
+  void Finish() const;
 
  private:
   struct Passes;

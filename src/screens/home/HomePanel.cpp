@@ -5,6 +5,7 @@
 #include "framework/Globals.h"
 #include "framework/LQPopupManager.h"
 #include "framework/Service.h"
+#include "race/flow/InGameManager.h"
 #include "screens/ScreenActions.h"
 #include "screens/popups/ConfigPopup.h"
 #include "screens/skins/SkinPrice.h"
@@ -55,7 +56,10 @@ void HomePanel::StartBoosted() {
   BeginRace();
 }
 
-void HomePanel::BeginRace() { GetNode().SetActive(false); }
+void HomePanel::BeginRace() {
+  GetNode().SetActive(false);
+  InGameManager::I()->SetInGameState(InGameState::Playing);
+}
 
 void HomePanel::OpenSkins() {
   _snowParticles->SetActive(false);

@@ -1,5 +1,6 @@
 #include "screens/skins/SkinPresenter.h"
 
+#include "ads/AutoAdManager.h"
 #include "engine/core/GameTime.h"
 #include "framework/Globals.h"
 #include "framework/LQPopupManager.h"
@@ -8,7 +9,10 @@
 namespace tumble {
 namespace {
 
-void ReturnFromAdAction() { GameTime::SetScale(1); }
+void ReturnFromAdAction() {
+  AutoAdManager::I()->ResetReadyTimer();
+  GameTime::SetScale(1);
+}
 
 }  // namespace
 

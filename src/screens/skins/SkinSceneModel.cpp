@@ -3,6 +3,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/LQResource.h"
+#include "race/flow/CameraManager.h"
 
 namespace tumble {
 namespace {
@@ -15,7 +16,7 @@ const Vec3 BackdropOffset{0, 0, 1};
 
 void SkinSceneModel::CreateSkinGameObject() {
   if (SkinGameObject) SkinGameObject->Destroy();
-  Node& model = InstantiateSkin(Skin().get(), nullptr);
+  Node& model = InstantiateSkin(Skin().get(), &CameraManager::I()->GetPlayingCamTransform());
   SkinGameObject = model;
   model.SetLocalPosition(PositionBeforeCamera);
   model.SetRotation(FromEuler(PreviewRotation));

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tumble {
+
+void RegisterRaceComponents();
+
+}  // namespace tumble

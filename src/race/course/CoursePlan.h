@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Template.h"
+
+namespace tumble {
+
+// A stage's master rows, resolved to the templates that its course is built from.
+struct CoursePlan {
+  struct Row {
+    Asset<Template> Field;
+    Asset<Template> Gimmick;
+    Asset<Template> AfterGimmick;  // optional
+    bool HasAdsFlag = false;
+  };
+
+  // Nothing when the stage has no rows or names a template that is not there.
+  static std::optional<CoursePlan> Of(int stageId);
+
+  std::vector<Row> Rows;
+  Asset<Template> Goal;
+  Asset<Template> GoalGimmick;  // optional
+};
+
+}  // namespace tumble

@@ -1,0 +1,85 @@
+#include "race/racers/CharacterView.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Fields.h"
+#include "framework/Service.h"
+#include "race/Tuning.h"
+#include "race/course/Lanes.h"
+#include "race/racers/NameCanvas.h"
+#include "screens/skins/SkinModel.h"
+
+namespace tumble {
+namespace {
+
+constexpr float ResizeTime = 0.3f;
+
+// Where a ball of size 1 is held in the cabin, and how that place moves with each further unit of size.
+const Vec3 HeldPosition{0, 2, 0.5f};
+const Vec3 HeldShift{0, 0.5f, 0.25f};
+
+}  // namespace
+
+void CharacterView::Describe(Fields& fields) {
+  fields("snow_ball_trn", _snowBallTrn);
+  fields("snow_effect", _snowEffect);
+  fields("npc_skin_renderer", _npcSkinRenderer);
+  fields("name_canvas", _nameCanvas);
+}
+
+void CharacterView::Init(int charaId, const std::string&) {
+  SetSnowBallScale(0);
+  _initialSnowBallPos = _snowBallTrn->LocalPosition();
+  _snowBallDefaultScale = Param("snow_ball_default_scale");
+  _scaleDiff = Param("snow_ball_scale_diff");
+
+  if (charaId == PlayerCharacterId) {
+    WearEquippedSkin();
+  } else {
+    _npcSkinRenderer->SetMaterial(LoadLaneMaterial(charaId));
+  }
+}
+
+void CharacterView::WearEquippedSkin() {
+  Node& model =
+      InstantiateSkin(Service::Skin()->GetSkinDTO(Service::Player()->PlayerSkinId()).get(), &GetNode());
+  model.SetLocalPosition(Vec3(0));
+  model.SetLocalRotation(NoRotation);
+}
+
+void CharacterView::SetPlayerName(const std::string& charaName) {
+  _nameCanvas->Init(charaName);
+  _nameCanvas->SetPlayerName(charaName);
+}
+
+float CharacterView::ScaleFor(int count) const {
+  return count == 0 ? 0 : _snowBallDefaultScale + _scaleDiff * (count - 1.0f);
+}
+
+void CharacterView::ChangeSnowTrn(int count) {
+  _snowBallScale = ScaleFor(count);
+  _scaleTween = Tween::Scale(*_snowBallTrn, Vec3(_snowBallScale), ResizeTime).SetEase(Ease::Linear);
+  if (!IsCircus) SetNormalSnowBallPosition(count);
+}
+
+void CharacterView::SetSnowBallScale(int count) {
+  _snowBallScale = ScaleFor(count);
+  _snowBallTrn->SetLocalScale(Vec3(_snowBallScale));
+}
+
+void CharacterView::ResetSnowScale() {
+  _scaleTween.Kill();
+  _snowBallTrn->SetLocalScale(Vec3(0));
+}
+
+void CharacterView::SetNormalSnowBallPosition(int count) {
+  const float grownRadius = _scaleDiff * count / 2;
+  _snowBallTrn->SetLocalPosition(_initialSnowBallPos + Vec3(0, grownRadius, grownRadius));
+}
+
+void CharacterView::SetGondoraSnowBallPosition() {
+  _snowBallTrn->SetLocalPosition(HeldPosition + HeldShift * (_snowBallScale - 1));
+}
+
+void CharacterView::SetSnowEffect(bool active) { _snowEffect->SetActive(active); }
+
+}  // namespace tumble

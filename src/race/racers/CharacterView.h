@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/Component.h"
+
+namespace tumble {
+
+class MeshRenderer;
+class NameCanvas;
+
+// A racer's looks: its skin or lane colour, its name, and the size and place of its snowball.
+class CharacterView : public Component {
+ public:
+  void Init(int charaId, const std::string& charaName);
+  void SetPlayerName(const std::string& charaName);
+
+  Node& SnowBallTrn() const { return *_snowBallTrn; }
+  // Lets the ball grow or shrink to the size for that much snow, and moves it to match.
+  void ChangeSnowTrn(int count);
+  void SetSnowBallScale(int count);
+  void ResetSnowScale();
+  void SetNormalSnowBallPosition(int count);
+  // Overhead, since the cabin has no room for it in front.
+  void SetGondoraSnowBallPosition();
+  void SetSnowEffect(bool active);
+
+  void Describe(Fields& fields) override;
+
+  // The racer stands on its ball, which its state then places.
+  bool IsCircus = false;
+
+ private:
+  void WearEquippedSkin();
+  float ScaleFor(int count) const;
+
+  Ref<Node> _snowBallTrn;
+  Ref<Node> _snowEffect;
+  Ref<MeshRenderer> _npcSkinRenderer;
+  Ref<NameCanvas> _nameCanvas;
+  // The size that the ball was last told to have.
+  float _snowBallScale = 0;
+  Vec3 _initialSnowBallPos{0};
+  float _snowBallDefaultScale = 0;
+  float _scaleDiff = 0;
+  Tween _scaleTween;
+};
+
+}  // namespace tumble

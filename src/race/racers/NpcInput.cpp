@@ -1,0 +1,58 @@
+#include "race/racers/NpcInput.h"
+
+#include "engine/core/Random.h"
+#include "engine/scene/Node.h"
+#include "race/course/Field.h"
+#include "race/gimmicks/BaseGimmick.h"
+#include "race/racers/CharacterModel.h"
+
+namespace tumble {
+namespace {
+
+// A wander point counts as reached within this squared distance.
+constexpr float ResearchDistance = 0.5f;
+
+const Vec2 Forward{0, 1};
+
+}  // namespace
+
+void NpcInput::Init(CharacterModel& model) {
+  _model = model;
+  const auto planTrip = [this] {
+    SetNormalDestination();
+    SetMoveToGimmickSnowLevel();
+  };
+  planTrip();
+  model.CurrentStateType().OnChange(*this, [planTrip](CharacterStateType type) {
+    if (type == CharacterStateType::Normal) planTrip();
+  });
+  EveryFrame([this] { SetDestination(); });
+}
+
+void NpcInput::SetNormalDestination() {
+  const Vec2 point = _model->CurrentField->GetRandomPosition();
+  _destination = {point.x, GetNode().Position().y, point.y};
+}
+
+void NpcInput::SetMoveToGimmickSnowLevel() {
+  _moveToGimmickSnowLevel =
+      Random::Integer(_model->NpcDto->ResearchMinSnowCount, _model->NpcDto->ResearchMaxSnowCount);
+}
+
+void NpcInput::SetDestination() {
+  if (_model->SnowCount().Value() >= _moveToGimmickSnowLevel) {
+    _destination = _model->CurrentGimmick->StartTransform->Position();
+  } else if (SquaredLength(_destination - GetNode().Position()) <= ResearchDistance) {
+    SetNormalDestination();
+  }
+}
+
+Vec2 NpcInput::GetDirection() const {
+  if (_model->IsIn(CharacterStateType::Normal)) {
+    const Vec3 way = _destination - GetNode().Position();
+    return NormalizeOrZero(Vec2(way.x, way.z));
+  }
+  return _model->IsIn(CharacterStateType::Gondora) || _model->HasSnow() ? Forward : -Forward;
+}
+
+}  // namespace tumble

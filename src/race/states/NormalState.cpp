@@ -1,0 +1,83 @@
+#include "race/states/NormalState.h"
+
+#include "engine/core/GameTime.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/render/SnowTrail.h"
+#include "framework/LQAudioManager.h"
+#include "race/InGameTagName.h"
+#include "race/Tuning.h"
+#include "race/course/Field.h"
+#include "race/gimmicks/BaseGimmick.h"
+
+namespace tumble {
+
+void NormalState::Init(const StateArguments& arg, CharacterStateType type) {
+  BaseState::Init(arg, type);
+  const bool isPlayer = _model->IsPlayer;
+  _moveSpeed = RunningSpeed();
+  _rotateSpeed = isPlayer ? Param("rotate_speed") : _model->NpcDto->RotateSpeed;
+  _snowIncreaseDistance = isPlayer ? Param("snow_increase_distance") : _model->NpcDto->SnowIncreaseDistance;
+
+  WatchTrigger(InGameTagName::Start, [this](Node& entry) {
+    BaseGimmick* gimmick = entry.Parent() ? entry.Parent()->Get<BaseGimmick>() : nullptr;
+    if (gimmick && gimmick->CharacterID == _model->CharacterID) EnterGimmick(*gimmick);
+  });
+}
+
+void NormalState::OnStart() { _snowDistance = 0; }
+
+void NormalState::OnUpdate(Vec2 direction) {
+  const bool isRunning = HasInput(direction);
+  AnimateWalk(direction);
+  if (isRunning) Move(direction);
+  SetFootsteps(isRunning);
+  ShowRolling(isRunning && _model->HasSnow());
+  ClampPosition();
+}
+
+void NormalState::OnEnd() {
+  SetFootsteps(false);
+  _view->SetSnowEffect(false);
+}
+
+void NormalState::OnRaceOver() { OnUpdate(Vec2(0)); }
+
+void NormalState::Move(Vec2 direction) {
+  RollSnowBall();
+  const Vec3 forward =
+      RotateTowards(_transform->Forward(), {direction.x, 0, direction.y}, _rotateSpeed * GameTime::Delta());
+  _transform->SetRotation(LookRotation(forward));
+  _controller->Move(forward * (_moveSpeed * GameTime::Delta()));
+  GatherSnow();
+}
+
+void NormalState::GatherSnow() {
+  const Vec3 position = _transform->Position();
+  _snowDistance += glm::distance(std::exchange(_prevPos, position), position);
+  if (_snowDistance < _snowIncreaseDistance) return;
+  _model->IncreaseSnowCount();
+  _snowDistance = 0;
+}
+
+void NormalState::ShowRolling(bool isRolling) {
+  _model->TrailUpdater->IsDrawing = isRolling;
+  _view->SetSnowEffect(isRolling);
+}
+
+void NormalState::ClampPosition() {
+  const Field& field = *_model->CurrentField;
+  _transform->SetPosition(field.Clamp(_transform->Position()));
+  SetHeight(field.GetNode().Position().y);
+}
+
+// The footsteps are a loop, so they take the music channel.
+void NormalState::SetFootsteps(bool areHeard) {
+  if (!_model->IsPlayer) return;
+  if (areHeard) {
+    LQAudioManager::I()->PlayBGM("walk", true, LQResource::LoadType::BuildIn);
+  } else {
+    LQAudioManager::I()->StopBGM();
+  }
+}
+
+}  // namespace tumble

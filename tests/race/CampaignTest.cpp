@@ -1,0 +1,46 @@
+#include "autoplay/Session.h"
+#include "framework/Service.h"
+#include "support/GameTest.h"
+
+namespace tumble {
+namespace {
+
+using CampaignTest = GameTest;
+
+TEST_F(CampaignTest, ANewcomerAgreesToTheTermsAndWinsTheFirstLevelsDespiteALateStart) {
+  _zone.Set("Europe/Berlin");
+  Start();
+  Session session(*_game, {.LateSeconds = 5});
+  session.Boot();
+  for (int level = 1; level <= 3; ++level) {
+    const RaceReport report = session.PlayRace();
+    EXPECT_EQ(report.Level, level);
+    EXPECT_EQ(report.Result, "win");
+  }
+}
+
+TEST_F(CampaignTest, ARivalFinishesEveryPlannedLevelEvenAtTenFramesASecond) {
+  Start();
+  Session session(*_game, {.PlayStyle = Style::Idle, .FramesPerSecond = 10});
+  session.Boot();
+  for (const auto& order : Service::Stage()->StageOrders()) {
+    const RaceReport report = session.PlayRace();
+    EXPECT_EQ(report.Stage, order->StageId);
+    ASSERT_EQ(report.Result, "lose") << "level " << order->Id;
+
+    Service::Player()->InCreaseCurrentStageNum();
+    Service::Stage()->ResetNowStage();
+    Scenes::Load(GlobalSceneName::InGame);
+    RunFrames();
+  }
+}
+
+TEST_F(CampaignTest, RandomTapsAndSteeringGetNothingStuck) {
+  Start();
+  Session session(*_game, {.PlayStyle = Style::Random, .Level = 31});
+  session.Boot();
+  for (int race = 0; race < 5; ++race) ASSERT_NE(session.PlayRace().Result, "stuck");
+}
+
+}  // namespace
+}  // namespace tumble

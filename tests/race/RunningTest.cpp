@@ -1,0 +1,97 @@
+#include "engine/audio/AudioSource.h"
+#include "framework/LQAudioManager.h"
+#include "framework/Service.h"
+#include "race/racers/CharacterView.h"
+#include "support/Pointer.h"
+#include "support/RaceTest.h"
+
+namespace tumble {
+namespace {
+
+using RunningTest = RaceTest;
+
+TEST_F(RunningTest, GathersSnowByDistanceUpToTheLimitAndGrowsTheBall) {
+  SetParameter("move_speed", 6);
+  SetParameter("snow_increase_distance", 1.9f);
+  SetParameter("limit_snow_count", 4);
+  SetParameter("snow_ball_default_scale", 1);
+  SetParameter("snow_ball_scale_diff", 0.5f);
+  StartRace({.Racers = "0"});
+
+  _finger.Steer(Forward);
+  RunSeconds(1.1f);
+  EXPECT_EQ(SnowOf(Player()), 3);
+
+  _finger.Steer({1, 0});
+  RunSeconds(3);
+  EXPECT_EQ(SnowOf(Player()), 4);
+  EXPECT_EQ(Player().GetNode().Get<CharacterView>()->SnowBallTrn().LocalScale(), Vec3(2.5f));
+  EXPECT_EQ(Player().GetNode().Position().x, Player().Model().CurrentField->MaxX);
+}
+
+TEST_F(RunningTest, ABoostStartsAboveTheLimitAndOnlyOnce) {
+  SetParameter("boost_start_snow_count", 30);
+  Service::Stage()->IsBoostStart = true;
+  StartRace({});
+  EXPECT_EQ(SnowOf(Player()), 30);
+  EXPECT_EQ(SnowOf(InLane(0)), 0);
+
+  StartRace({});
+  EXPECT_EQ(SnowOf(Player()), 0);
+}
+
+TEST_F(RunningTest, OfTwoWhoTouchTheOneWithLessSnowFalls) {
+  struct Case {
+    int Mine;
+    int Theirs;
+    bool IFall;
+    bool TheyFall;
+  };
+  const Case cases[] = {{3, 1, false, true}, {0, 1, true, false}, {2, 4, true, false}, {2, 2, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Mine << " against " << c.Theirs);
+    StartRace({});
+    CharacterPresenter& rival = InLane(0);
+    Player().Model().SetSnowCount(c.Mine);
+    rival.Model().SetSnowCount(c.Theirs);
+    RunSeconds(0.4f);
+    _device.PlayedHaptics.clear();
+
+    const Vec3 meeting{0, 0, 5};
+    Player().GetNode().SetPosition(meeting);
+    rival.GetNode().SetPosition(meeting + AxisZ * 1.5f);
+    rival.GetNode().SetRotation(LookRotation(-AxisZ));
+    RunFrames();
+    EXPECT_EQ(Player().Model().IsIn(State::FallDown), c.IFall);
+    EXPECT_EQ(rival.Model().IsIn(State::FallDown), c.TheyFall);
+    EXPECT_EQ(SnowOf(Player()), c.IFall ? 0 : c.Mine);
+    EXPECT_EQ(SnowOf(rival), c.TheyFall ? 0 : c.Theirs);
+    EXPECT_EQ(_device.PlayedHaptics.size(), c.TheyFall ? 1u : 0u);
+
+    RunSeconds(1.1f);
+    EXPECT_TRUE(Player().Model().IsIn(State::Normal));
+    EXPECT_NEAR(Player().GetNode().Position().z, meeting.z - (c.IFall ? 2 : 0), 1e-3f);
+  }
+}
+
+TEST_F(RunningTest, NobodyIsKnockedOffAnObstacle) {
+  StartRace({});
+  PutAtEntry(Player(), 1);
+  InLane(0).Model().SetSnowCount(4);
+  InLane(0).GetNode().SetPosition(Player().GetNode().Position() - AxisZ);
+  RunSeconds(0.5f);
+  EXPECT_TRUE(Player().Model().IsIn(State::Bridge));
+}
+
+TEST_F(RunningTest, TheFootstepsEndWithTheRace) {
+  StartRace({});
+  _finger.Steer(Forward);
+  RunFrames(2);
+  EXPECT_TRUE(LQAudioManager::I()->IsBGMPlaying());
+
+  InLane(0).Model().SetState(State::Goal);
+  EXPECT_FALSE(LQAudioManager::I()->IsBGMPlaying());
+}
+
+}  // namespace
+}  // namespace tumble

@@ -1,0 +1,80 @@
+#include "autoplay/Camerawork.h"
+
+#include <fmt/core.h>
+
+#include "autoplay/Navigator.h"
+#include "engine/render/Picture.h"
+#include "framework/Service.h"
+#include "race/flow/InGameManager.h"
+#include "race/racers/CharacterManager.h"
+#include "race/racers/CharacterPresenter.h"
+
+namespace tumble {
+namespace {
+
+constexpr float ScreenSettleTime = 1.2f;
+
+struct Moment {
+  CharacterStateType State;
+  std::string_view Name;
+  // Seconds into the state.
+  float Age;
+};
+
+using enum CharacterStateType;
+constexpr Moment Moments[] = {{Ready, "Home", ScreenSettleTime},
+                              {Normal, "Field", 3.5f},
+                              {FallDown, "FallDown", 0.5f},
+                              {Bridge, "Bridge", 0.9f},
+                              {SkateWater, "SkateWater", 0.7f},
+                              {SkateMagma, "SkateMagma", 0.7f},
+                              {CircusMagma, "CircusMagma", 1},
+                              {Stair, "Stair", 1},
+                              {Slope, "Slope", 1},
+                              {Gondora, "Gondora", 1.1f},
+                              {SkiJump, "SkiJump", 1.1f},
+                              {SkiJump, "SkiJumpFlight", 2.2f},
+                              {Trolley, "Trolley", 1.2f},
+                              {Trolley, "TrolleyFlight", 2.5f},
+                              {CharacterStateType::Goal, "Goal", 0.9f},
+                              {GoalNormal, "Kick", 2.9f},
+                              {GoalNormal, "Cubes", 4.6f}};
+
+const CharacterModel* PlayerInView(const std::string& screen) {
+  if (screen != "HomePanel" && screen != GlobalSceneName::InGame) return nullptr;
+  CharacterPresenter* player = CharacterManager::I()->GetPlayerPresenter();
+  return player ? &player->Model() : nullptr;
+}
+
+}  // namespace
+
+Camerawork::Camerawork(Application& game, std::filesystem::path directory)
+    : _game(game), _directory(std::move(directory)) {
+  create_directories(_directory);
+}
+
+void Camerawork::Watch(float seconds) {
+  const std::string screen = CurrentScreenName();
+  const CharacterModel* player = PlayerInView(screen);
+  const std::string subject =
+      player ? std::to_string(static_cast<int>(player->CurrentStateType().Value())) : screen;
+  _subjectAge = std::exchange(_subject, subject) == subject ? _subjectAge + seconds : 0;
+
+  const auto isNow = [&](float age) { return _subjectAge >= age && _subjectAge - seconds < age; };
+  if (!player) {
+    if (isNow(ScreenSettleTime)) Shoot(screen);
+    return;
+  }
+  for (const Moment& moment : Moments) {
+    if (player->IsIn(moment.State) && isNow(moment.Age))
+      Shoot(fmt::format("Level{}-{}", InGameManager::I()->Order().Id, moment.Name));
+  }
+}
+
+void Camerawork::Shoot(const std::string& name) {
+  if (!_taken.insert(name).second) return;
+  _game.Draw();
+  _game.Capture().SavePng(_directory / fmt::format("{:03}-{}.png", _taken.size(), name));
+}
+
+}  // namespace tumble

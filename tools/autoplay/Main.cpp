@@ -1,0 +1,123 @@
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <numeric>
+#include <random>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include "autoplay/Session.h"
+#include "engine/core/Screen.h"
+
+namespace tumble {
+namespace {
+
+// Random taps reach the policy links, and must not start a browser.
+class NoUrlOpener : public UrlOpener {
+ public:
+  bool Open(const std::string&) override { return false; }
+};
+
+// Stands in for the per-user folder, so that a run does not play on somebody's own save.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    if (!mkdtemp(_path.data())) throw std::runtime_error("cannot make a temporary folder");
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+  }
+
+  const std::string& Path() const { return _path; }
+
+ private:
+  std::string _path = std::filesystem::temp_directory_path() / "tumble-autoplay-XXXXXX";
+};
+
+double ResidentMegabytes() {
+  double pages = 0;
+  double residentPages = 0;
+  std::ifstream("/proc/self/statm") >> pages >> residentPages;
+  return residentPages * sysconf(_SC_PAGESIZE) / (1 << 20);
+}
+
+void Print(RaceReport report) {
+  std::vector<double>& frames = report.FrameMilliseconds;
+  std::ranges::sort(frames);
+  const double mean = std::reduce(frames.begin(), frames.end()) / frames.size();
+  std::cout << fmt::format(
+                   R"({{"level":{},"stage":{},"result":"{}","seconds":{:.2f},"coins":{},)"
+                   R"("frame_ms_mean":{:.3f},"frame_ms_p99":{:.3f},"reload_ms":{:.1f},"rss_mb":{:.1f}}})",
+                   report.Level, report.Stage, report.Result, report.Seconds, report.Coins, mean,
+                   frames[frames.size() * 99 / 100], report.ReloadMilliseconds, ResidentMegabytes())
+            << std::endl;
+}
+
+void AddOptions(CLI::App& app, SessionSettings& settings, int& races) {
+  const std::map<std::string, Style> styles{
+      {"good", Style::Good}, {"idle", Style::Idle}, {"random", Style::Random}};
+  const auto atLeast = [](int least) {
+    return CLI::Range(least, std::numeric_limits<int>::max()).description("");
+  };
+
+  app.description("Plays Tumble Trek in simulated time and prints a line of JSON for each race.");
+  app.get_option("--data-dir")->description("Where the save lives (default: a temporary folder)");
+  app.add_option("--races", races, "How many races to play (default 1)")->check(atLeast(0));
+  app.add_option_function<std::string>(
+         "--style", [&settings, styles](const std::string& name) { settings.PlayStyle = styles.at(name); },
+         "How to play (default good)")
+      ->check(CLI::IsMember(styles));
+  app.add_option("--level", settings.Level, "Set the saved level first")->check(atLeast(1));
+  app.add_option("--fps", settings.FramesPerSecond, "Frames a simulated second (default 30)")
+      ->check(CLI::Range(1, 1000));
+  app.add_option("--late", settings.LateSeconds, "Seconds of hands off after each start")->check(atLeast(0));
+  app.add_flag("--render", settings.DrawsEveryFrame, "Draw every frame");
+  app.add_option("--shots", settings.ShotsDirectory, "Save a picture of every screen and obstacle here")
+      ->type_name("DIR");
+}
+
+void Play(std::span<const char* const> arguments) {
+  SessionSettings settings;
+  int races = 1;
+  auto options = ParseOptions(arguments, [&](CLI::App& app) { AddOptions(app, settings, races); });
+  if (!options) return;
+
+  std::optional<ScratchFolder> scratch;
+  if (options->Desktop.DataDirectory.empty()) options->Desktop.DataDirectory = scratch.emplace().Path();
+  options->Desktop.IsSimulated = true;
+  options->Window.IsOffscreen = true;
+  options->Seed = settings.Seed = options->Seed.value_or(std::random_device()());
+
+  Application game(*options);
+  game.Services().Urls = std::make_unique<NoUrlOpener>();
+  if (settings.DrawsEveryFrame || !settings.ShotsDirectory.empty()) game.OpenWindow(options->Window);
+  game.Start();
+  Screen::Resize(Vec2(options->Window.Width, options->Window.Height));
+
+  Session session(game, settings);
+  session.Boot();
+  for (int race = 0; race < races; ++race) {
+    const RaceReport report = session.PlayRace();
+    Print(report);
+    if (report.Result == "stuck")
+      throw std::runtime_error(fmt::format("a race got stuck (seed {})", settings.Seed));
+  }
+  game.SetInBackground(true);
+}
+
+}  // namespace
+}  // namespace tumble
+
+int main(int argc, char** argv) {
+  try {
+    tumble::Play({argv, argv + argc});
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    std::cerr << "tumble-autoplay: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Application.h"
+#include "autoplay/Camerawork.h"
+#include "autoplay/Driver.h"
+#include "autoplay/Navigator.h"
+
+namespace tumble {
+
+struct SessionSettings {
+  Style PlayStyle = Style::Good;
+  uint64_t Seed = 0;
+  // Replaces the saved level before the first race.
+  std::optional<int> Level;
+  int FramesPerSecond = 30;
+  // Hands off for this long after each start.
+  float LateSeconds = 0;
+  // These two need the application's window.
+  bool DrawsEveryFrame = false;
+  std::filesystem::path ShotsDirectory;
+};
+
+struct RaceReport {
+  int Level = 0;
+  int Stage = 0;
+  // "win", "lose" or "stuck".
+  std::string Result;
+  // Game time from the start to the decision.
+  double Seconds = 0;
+  int Coins = 0;
+  // Real time, of each frame of the race and of the one that loaded the next.
+  std::vector<double> FrameMilliseconds;
+  double ReloadMilliseconds = 0;
+};
+
+// A simulated person who plays a started game in simulated time. Whatever cannot be got past throws, except
+// for a race, which is reported as stuck.
+class Session {
+ public:
+  Session(Application& game, SessionSettings settings);
+
+  // Through the boot and its consent screens, to the home screen.
+  void Boot();
+  // From the home screen through a race and its result screens, to the next home screen.
+  RaceReport PlayRace();
+
+ private:
+  // False when the patience runs out first.
+  bool PlayUntil(const std::function<bool()>& isDone, float patience);
+  void GetThrough(const std::function<bool()>& isDone);
+  void PlayFrame();
+  void UseFinger();
+
+  Application& _game;
+  SessionSettings _settings;
+  float _frameTime;
+  Finger _finger;
+  Driver _driver;
+  Navigator _navigator;
+  std::optional<Camerawork> _camerawork;
+  double _handsOffUntil = 0;
+  double _lastFrameMilliseconds = 0;
+};
+
+}  // namespace tumble

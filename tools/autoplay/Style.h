@@ -1,0 +1,14 @@
+#pragma once
+
+namespace tumble {
+
+enum class Style {
+  // Plays like someone who has understood the game: sensibly, a little late, and not always best.
+  Good,
+  // Starts each race and then keeps its hands off.
+  Idle,
+  // Steers anywhere and taps anything.
+  Random
+};
+
+}  // namespace tumble
