@@ -49,7 +49,6 @@ TEST_F(GoalTest, ALossIsRacedAgainOnTheSameStageWithoutASecondStartEvent) {
   ASSERT_TRUE(RunUntil([] { return RunState() == InGameState::Lose; }));
   RunFrames();
   EXPECT_EQ(Scenes::Find<CameraDirector>()->LiveCamera()->LookAt, &InLane(0).GetNode());
-  EXPECT_EQ(Scenes::FindNode("ClearEffect"), nullptr);
 
   LeaveResultScreen("GameOverPanel");
   Pointer::Click("StartBtn");

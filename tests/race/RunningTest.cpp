@@ -59,7 +59,8 @@ TEST_F(RunningTest, OfTwoWhoTouchTheOneWithLessSnowFalls) {
 
     const Vec3 meeting{0, 0, 5};
     Player().GetNode().SetPosition(meeting);
-    rival.GetNode().SetPosition(meeting + AxisZ * 1.5f);
+    // Ball to ball, or ball to body.
+    rival.GetNode().SetPosition(meeting + AxisZ * (c.Mine > 0 ? 2.4f : 1.5f));
     rival.GetNode().SetRotation(LookRotation(-AxisZ));
     RunFrames();
     EXPECT_EQ(Player().Model().IsIn(State::FallDown), c.IFall);
