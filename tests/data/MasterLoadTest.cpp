@@ -202,10 +202,9 @@ TEST_F(MasterLoadTest, AFailedRewriteKeepsTheOldMasterWholeAndIsMadeUpForAtTheNe
 }
 
 TEST(MasterAddress, ANameFromOutsideStaysOneSegment) {
-  EXPECT_EQ(URL::MasterPath("../a?b#", "game"), "master/..%2Fa%3Fb%23/game.json.encrypted.zip");
-  EXPECT_EQ(URL::MasterPath("..", "game"), "master/_../game.json.encrypted.zip");
-  EXPECT_EQ(URL::ReleasedMasterPath("prd", "1/../2", "game"),
-            "master/prd/1%2F..%2F2_and_game.json.encrypted.zip");
+  EXPECT_EQ(URL::GameMasterPath("../a?b#", "1"), "master/..%2Fa%3Fb%23/game.json.encrypted.zip");
+  EXPECT_EQ(URL::VersionMasterPath(".."), "master/_../version.json.encrypted.zip");
+  EXPECT_EQ(URL::GameMasterPath("prd", "1/../2"), "master/prd/1%2F..%2F2_and_game.json.encrypted.zip");
 }
 
 using APIClientTest = GameTest;

@@ -36,6 +36,7 @@ TEST(MasterTool, NamesTheTableRowAndColumnOfABadCell) {
                {"stage_order", "coin", R"("lots")"},
                {"npc", "move_speed", "0"},
                {"npc", "limit_snow_count", "0"},
+               {"gimmick", "name", R"("Ladder")"},
                {"bg", "name", R"("Desert")"},
                {"skin", "skin_type", "4"},
                {"skin", "name", R"("Nobody")"},

@@ -10,6 +10,7 @@
 #include "app/Options.h"
 #include "data/master/DBModel.h"
 #include "data/master/GlobalMasterEnv.h"
+#include "data/master/URL.h"
 #include "data/sqlite/QueryBuilder.h"
 #include "engine/Engine.h"
 #include "engine/core/Owner.h"
@@ -26,6 +27,11 @@ void Finish(Engine& engine, Routine job) {
 }
 
 void Fail() { throw std::runtime_error("the data could not be loaded"); }
+
+Routine DownloadGameMaster() {
+  return DBModel::I().Game.Download(URL::CLOUD_FRONT_ROOT() + URL::GameMasterPath(GlobalMasterEnv::Dev, ""),
+                                    Fail);
+}
 
 void PlayerSave(benchmark::State& state) {
   PlayerInfoDAO& table = DBModel::I().Player.PlayerInfo;
@@ -71,9 +77,8 @@ void PlayerSaveUnencrypted(benchmark::State& state) {
 // From the built-in server: request, unzip, descramble, parse, map, and rewrite all twenty tables.
 void GameMasterDownload(benchmark::State& state, Engine* engine) {
   GameMasterModel& game = DBModel::I().Game;
-  const std::string url = DBModel::GetMasterDownloadUrl(GlobalMasterEnv::Dev, MasterType::Game);
   for (auto _ : state) {
-    Finish(*engine, game.Download(url, Fail));
+    Finish(*engine, DownloadGameMaster());
     if (!game.IsSaved()) return state.SkipWithError("the rewrite failed");
   }
 }
@@ -86,8 +91,7 @@ void RunAll(const std::filesystem::path& folder) {
   Engine engine({.ResourceRoot = PackageDirectory() / "resources"});
   Finish(engine, DBModel::I().Init(Fail));
   // A player's save shares its file with the master tables, whose list every open reads.
-  Finish(engine, DBModel::I().Game.Download(
-                     DBModel::GetMasterDownloadUrl(GlobalMasterEnv::Dev, MasterType::Game), Fail));
+  Finish(engine, DownloadGameMaster());
 
   for (auto* benchmark : {benchmark::RegisterBenchmark("PlayerSave", PlayerSave),
                           benchmark::RegisterBenchmark("PlayerSaveUnencrypted", PlayerSaveUnencrypted),

@@ -183,10 +183,9 @@ class Checker {
   }
 
   void CheckKinds() {
-    const auto checkTemplates = [&](const auto& table, const fs::path& folder) {
-      EachRow(table, [&](const auto& row) {
-        Require(!row.Name.empty(), "name", "names nothing in " + folder.string());
-      });
+    const auto checkTemplates = [&](const auto& table, const char* folder) {
+      EachRow(table,
+              [&](const auto& row) { RequireResource("name", folder + row.Name, {Template::Extension}); });
     };
     checkTemplates(_game.Field, ResourcesData::FieldPath);
     checkTemplates(_game.Gimmick, ResourcesData::GimmickPath);

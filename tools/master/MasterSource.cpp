@@ -69,16 +69,12 @@ void MasterSource::Pack(const fs::path& out, uint8_t scrambleByte) const {
   const fs::path root = out / URL::PROJECT_NAME;
   const std::string version = File(MasterType::Version, scrambleByte);
   const std::string game = File(MasterType::Game, scrambleByte);
-  const std::string_view gameName = MasterTypeName(MasterType::Game);
   for (const char* env : GlobalMasterEnv::All) {
-    if (URL::HasMasterPerAppVersion(env)) {
-      for (const auto& released : Version.ReleasedMaster.Values()) {
-        Write(root / URL::ReleasedMasterPath(env, released->AppVersion, gameName), game);
-      }
-    } else {
-      Write(root / URL::MasterPath(env, gameName), game);
+    for (const auto& released : Version.ReleasedMaster.Values()) {
+      Write(root / URL::GameMasterPath(env, released->AppVersion), game);
     }
-    Write(root / URL::MasterPath(env, MasterTypeName(MasterType::Version)), version);
+    // Last, so that on a live host it never announces a game master that is not there yet.
+    Write(root / URL::VersionMasterPath(env), version);
   }
 }
 

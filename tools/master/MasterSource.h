@@ -17,9 +17,8 @@ class MasterSource {
   // What kept a table from being read, one line for each such table.
   const std::vector<std::string>& Problems() const { return _problems; }
 
-  // The JSON text of one master, and the file that a host serves it in.
+  // The JSON text of one master.
   const std::string& Text(MasterType type) const { return type == MasterType::Version ? _version : _game; }
-  std::string File(MasterType type, uint8_t scrambleByte) const;
 
   // Writes the tree that a content host serves, with the masters of every environment. Throws on failure.
   void Pack(const std::filesystem::path& out, uint8_t scrambleByte) const;
@@ -29,6 +28,7 @@ class MasterSource {
 
  private:
   std::string Read(const MasterModel& model);
+  std::string File(MasterType type, uint8_t scrambleByte) const;
 
   std::filesystem::path _folder;
   std::vector<std::string> _problems;

@@ -51,12 +51,9 @@ Routine DBModel::LoadMasterData(std::string env, Action onFailed) {
 }
 
 std::string DBModel::GetMasterDownloadUrl(std::string_view env, MasterType type) {
-  const std::string_view typeName = MasterTypeName(type);
-  if (type == MasterType::Version || !URL::HasMasterPerAppVersion(env)) {
-    return URL::CLOUD_FRONT_ROOT() + URL::MasterPath(env, typeName);
-  }
+  if (type == MasterType::Version) return URL::CLOUD_FRONT_ROOT() + URL::VersionMasterPath(env);
   const auto released = Service::Version()->GetReleasedMasterEntity();
-  return URL::CLOUD_FRONT_ROOT() + URL::ReleasedMasterPath(env, released->AppVersion, typeName);
+  return URL::CLOUD_FRONT_ROOT() + URL::GameMasterPath(env, released->AppVersion);
 }
 
 void DBModel::CopyDataFile() {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "data/master/BaseModel.h"
 #include "data/master/GlobalMasterEnv.h"
 #include "framework/LQUtil.h"
 #include "platform/Platform.h"
@@ -21,16 +22,16 @@ std::string CLOUD_FRONT_URL() { return Platform::Current().Settings.ContentUrl +
 
 std::string CLOUD_FRONT_ROOT() { return CLOUD_FRONT_URL().append(PROJECT_NAME); }
 
-bool HasMasterPerAppVersion(std::string_view env) {
-  return env == GlobalMasterEnv::Stg || env == GlobalMasterEnv::Prd;
+std::string VersionMasterPath(std::string_view env) {
+  return fmt::format(VERSION_MASTER_URL, Folder(env), MasterTypeName(MasterType::Version));
 }
 
-std::string MasterPath(std::string_view env, std::string_view typeName) {
-  return fmt::format("master/{}/{}.json.encrypted.zip", Folder(env), typeName);
-}
-
-std::string ReleasedMasterPath(std::string_view env, std::string_view appVersion, std::string_view typeName) {
-  return MasterPath(env, fmt::format("{}_{}_{}", LQUtil::GetUrlEncodedText(appVersion), OS, typeName));
+std::string GameMasterPath(std::string_view env, std::string_view appVersion) {
+  const std::string_view name = MasterTypeName(MasterType::Game);
+  if (env != GlobalMasterEnv::Stg && env != GlobalMasterEnv::Prd)
+    return fmt::format(AB_TEST_URL, Folder(env), name);
+  return fmt::format(GAME_MASTER_URL, Folder(env), LQUtil::GetUrlEncodedText(appVersion), name,
+                     fmt::arg("os", OS));
 }
 
 }  // namespace tumble::URL

@@ -45,10 +45,7 @@ class BaseDAO : public Table {
   bool Save(const std::function<bool(const T&)>& cnd) const { return Write(RecordsWhere(cnd)); }
 
  protected:
-  // Every table starts with "id"; these are the columns after it. A new column goes at the end, where an
-  // older database can gain it.
-  BaseDAO(std::string_view tableName, std::initializer_list<Column> columns)
-      : Table(tableName, {"id", &T::Id, "1"}, columns) {}
+  explicit BaseDAO(std::string_view tableName) : Table(tableName) { SetColumn({"id", &T::Id, "1"}); }
 
   std::vector<std::shared_ptr<T>> _cache;
 

@@ -63,10 +63,11 @@ bool ReadFields(const DataRow& row, const ColumnList& columns, BaseDTO& record) 
   return true;
 }
 
-Table::Table(std::string_view tableName, const Column& id, std::initializer_list<Column> others)
-    : _tableName(tableName), _columns{id} {
-  _columns.insert(_columns.end(), others);
+void Table::SetAllColumn(std::initializer_list<Column> columns) {
+  for (const Column& column : columns) SetColumn(column);
 }
+
+void Table::SetColumn(const Column& column) { _columns.push_back(column); }
 
 bool Table::Record2Cache() {
   const DataTable stored = SQLiteHelper::I().GetAllData(_tableName);

@@ -30,7 +30,11 @@ class Table {
   virtual bool SaveAll() { return Write(Records()); }
 
  protected:
-  Table(std::string_view tableName, const Column& id, std::initializer_list<Column> others);
+  explicit Table(std::string_view tableName) : _tableName(tableName) {}
+
+  // The columns after "id". A new one goes at the end, where an older database can gain it.
+  void SetAllColumn(std::initializer_list<Column> columns);
+  void SetColumn(const Column& column);
 
   bool CreateOrMigrate(bool hasInitialRow) const;
   bool Write(const RecordList& records) const;
