@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "engine/core/GameTime.h"
-#include "engine/scene/Fields.h"
 
 namespace tumble {
 
@@ -12,11 +11,6 @@ AudioSource::Sound::Sound(const Asset<AudioClip>& clip, bool isOneShot, bool isL
     : Output(clip, isLoop, volume),
       IsOneShot(isOneShot),
       SecondsLeft(isLoop ? std::numeric_limits<float>::infinity() : clip->Seconds()) {}
-
-void AudioSource::Describe(Fields& fields) {
-  fields("clip", Clip);
-  fields("is_loop", IsLoop);
-}
 
 void AudioSource::Play() {
   std::erase_if(_sounds, [](const Sound& sound) { return !sound.IsOneShot; });

@@ -11,8 +11,6 @@ namespace tumble {
 // the frame clock, so it answers the same with and without an audio device. The time scale has no effect.
 class AudioSource : public Component {
  public:
-  void Describe(Fields& fields) override;
-
   // Starts Clip from its beginning.
   void Play();
   // Plays the clip once, whatever IsLoop says, over all that is sounding already.
