@@ -28,6 +28,9 @@ void Play(const Options& options) {
   game.Start();
   AudioOutput::Open();
 
+  // This loads the first scene, so that the boot's pause is already running while the first picture is made.
+  game.Step(0);
+
   FramePacer pacer;
   while (!window.IsCloseRequested() && !game.Services().Process->IsQuitting()) {
     game.Step(pacer.WaitForFrame());

@@ -5,6 +5,12 @@
 #include "engine/ui/ImageShapes.h"
 
 namespace tumble {
+namespace {
+
+// An SVG is rasterised evenly. One that is stretched far more one way, such as a gradient, needs no detail that way.
+constexpr float MaxUnevenness = 1.5f;
+
+}  // namespace
 
 void Image::SetSprite(Asset<Sprite> sprite) {
   _isEmpty = !sprite;
@@ -49,7 +55,8 @@ float Image::SpriteScale(Vec2 size) const {
     return std::min({_borderScale, room.x, room.y});
   }
   const Vec2 scales = size / _sprite->Size();
-  return _keepsAspect ? std::min(scales.x, scales.y) : std::max(scales.x, scales.y);
+  const auto [least, most] = std::minmax(scales.x, scales.y);
+  return _keepsAspect ? least : std::min(most, least * MaxUnevenness);
 }
 
 void Image::Describe(Fields& fields) {

@@ -79,6 +79,8 @@ Routine LoadingPresenter::LoadingAppAsync() {
   progressBar.Dispose();
   _progressTween.Kill();
   _progress->SetFill(1);
+  // The full bar is what stays in view while the scene loads.
+  co_await NextFrame();
   Scenes::Load(GlobalSceneName::InGame);
 }
 
