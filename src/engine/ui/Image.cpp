@@ -7,7 +7,8 @@
 namespace tumble {
 namespace {
 
-// An SVG is rasterised evenly. One that is stretched far more one way, such as a gradient, needs no detail that way.
+// An SVG is rasterised evenly. One that is stretched far more one way, such as a gradient, needs no detail
+// that way.
 constexpr float MaxUnevenness = 1.5f;
 
 }  // namespace
