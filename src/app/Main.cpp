@@ -8,16 +8,14 @@
 namespace tumble {
 namespace {
 
-// Often enough for a notification to be on time.
-constexpr int BackgroundPollMilliseconds = 500;
+// A signal that another thread takes does not wake the sleeper, so it looks up now and then.
+constexpr int BackgroundNapMilliseconds = 500;
 
 void SleepWhileMinimized(Application& game, Window& window) {
   game.SetInBackground(true);
   while (window.IsMinimized() && !window.IsCloseRequested()) {
-    window.WaitForEvents(BackgroundPollMilliseconds);
+    window.WaitForEvents(BackgroundNapMilliseconds);
     window.PumpEvents();
-    // No time passes, so that an ad does not run out unseen.
-    game.Services().Poll(0);
   }
   if (!window.IsCloseRequested()) game.SetInBackground(false);
 }

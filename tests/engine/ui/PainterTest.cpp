@@ -3,6 +3,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/LQUtil.h"
 #include "platform/desktop/Window.h"
 #include "support/EngineTest.h"
 
@@ -60,6 +61,14 @@ TEST_F(PainterTest, AGroupFadesWhatIsBelowItAndALostSpriteLeavesNothing) {
   const Picture picture = Draw();
   EXPECT_TRUE(IsNear(ColorAt(picture, "Fan", {0.1, 0.1}), glm::mix(_backdrop, _red, 0.25f), 0.02f));
   EXPECT_TRUE(IsNear(ColorAt(picture, "Clock", {0.7, 0.7}), _backdrop, 0.02f));
+}
+
+TEST_F(PainterTest, AnAddedColourBrightensOnlyThatSprite) {
+  LQUtil::AddColor(*_gallery.Find("Bar")->Get<Image>(), {0, 0.5f, 1});
+  const Picture picture = Draw();
+  EXPECT_TRUE(IsNear(ColorAt(picture, "Bar", {0.3, 0.5}), {1, 0.5f, 1}, 0.02f));
+  EXPECT_TRUE(IsNear(ColorAt(picture, "Bar", {0.01, 0.98}), _backdrop, 0.02f));
+  EXPECT_TRUE(IsNear(ColorAt(picture, "Clock", {0.7, 0.7}), _red, 0.02f));
 }
 
 TEST_F(PainterTest, APngShowsUprightAndABrokenSpriteIsNamed) {
