@@ -1,6 +1,7 @@
 #include "screens/popups/SkinOfferPopups.h"
 
 #include "engine/scene/Fields.h"
+#include "race/racers/AnimatorStateName.h"
 #include "screens/skins/SkinModel.h"
 
 namespace tumble {
@@ -12,7 +13,7 @@ const Vec3 GiftPosition{0, -1.2f, 0};
 }  // namespace
 
 Routine SkinOfferPopup::ShowAnimation(Action callBack) {
-  if (_animator) _animator->Play(SkinPose::Joy);
+  if (_animator) _animator->Play(JoyStateName);
   co_await Seconds(CelebrationSeconds);
   callBack();
 }
@@ -36,7 +37,7 @@ void NormalSkinPopup::Init(const Record<SkinDTO>& skin) {
   _animator = model.Get<tumble::Animator>();
   if (!_animator) return;
   _animator->ApplyRootMotion = false;
-  _animator->Play(SkinPose::Idle);
+  _animator->Play(AnimatorStateName::Idle);
 }
 
 void ItemPopup::Init(const Record<SkinDTO>& skin) {

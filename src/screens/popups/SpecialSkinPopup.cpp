@@ -3,6 +3,7 @@
 #include "engine/motion/Animator.h"
 #include "framework/LQPopupManager.h"
 #include "framework/Service.h"
+#include "race/racers/AnimatorStateName.h"
 #include "screens/ScreenActions.h"
 
 namespace tumble {
@@ -15,7 +16,7 @@ void SpecialSkinPopup::Init(const Record<SkinDTO>& skin, SkinAction onClick) {
   const Ref<BaseAnimator> model = AddModel(skin).Get<BaseAnimator>();
   if (model) {
     model->Animator->ApplyRootMotion = false;
-    model->Play(SkinPose::Idle, nullptr);
+    model->Play(std::string(AnimatorStateName::Idle));
   }
   OnTap(*_getCoinBtn, *this, [this, skin, onClick, model] { Buy(skin, onClick, model); });
 }
@@ -26,7 +27,7 @@ void SpecialSkinPopup::Buy(const Record<SkinDTO>& skin, const SkinAction& onClic
   if (!Service::Player()->PayCoin(skin->Coin)) return;
   LQPopupManager::I()->ShowWallet();
   if (onClick) onClick(skin);
-  if (model) model->Play(SkinPose::Joy, [this] { Hide(nullptr); });
+  if (model) model->Play(JoyStateName, [this] { Hide(nullptr); });
 }
 
 void SpecialSkinPopup::Describe(Fields& fields) {

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "engine/core/GameTime.h"
+#include "engine/motion/Animator.h"
+#include "engine/render/Camera.h"
 #include "framework/LQPopupManager.h"
 #include "framework/Service.h"
 #include "screens/ScreenActions.h"
@@ -32,6 +34,10 @@ Node& ShownCopy(const Node& original, Node& parent) {
 
 }  // namespace
 
+void ClearPanel::OnCreate() {
+  if (const Camera* camera = Camera::Main()) _confetti->Instantiate(&camera->GetNode());
+}
+
 void ClearPanel::Init(const StageOrderDTO& order) {
   const bool showsAdAfter = WholeParam("show_after_win_ad") == 1;
   if (WholeParam("show_before_win_ad") == 1) RequestInterstitial(InterType::Clear);
@@ -46,6 +52,8 @@ void ClearPanel::Init(const StageOrderDTO& order) {
   NextAction += [this] {
     _autoNextStream.Dispose();
     Resources::UnloadUnused();
+    // The panel stays until the scene ends, but should not show through the gift offer.
+    GetNode().Get<Animator>()->Play("Leave");
   };
   OnTap(*_rewardBtn, *this, [this] { RequestMultiplier(); });
   OnTap(*_nextBtn, *this, [this, showsAdAfter] { LeaveByNext(showsAdAfter); });
@@ -172,6 +180,7 @@ void ClearPanel::Describe(Fields& fields) {
   fields("next_btn", _nextBtn);
   fields("coin_text", _coinText);
   fields("get_coin_text", _getCoinText);
+  fields("confetti", _confetti);
   fields("rate_cell_obj", _rateCellObj);
   fields("text_magnification_obj", _textMagnificationObj);
   fields("roulette_obj", _rouletteObj);

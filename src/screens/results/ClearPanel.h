@@ -4,7 +4,7 @@
 
 #include "data/tables/MasterRecords.h"
 #include "engine/core/Action.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
@@ -41,6 +41,9 @@ class ClearPanel : public Component {
   // Runs once, when the panel is left.
   Action NextAction;
 
+ protected:
+  void OnCreate() override;
+
  private:
   void AddSegment(ArrowRateValue& row, Color color, float endRate);
   void AddLabel(const ArrowRateValue& row, float endRate);
@@ -61,6 +64,8 @@ class ClearPanel : public Component {
   bool _isRewarded = false;
   bool _hasLeft = false;
   Subscription _autoNextStream;
+  // Falls between the world and the panel.
+  Asset<Template> _confetti;
 
   Ref<Rect> _rateCellObj;
   Ref<Node> _textMagnificationObj;

@@ -1,6 +1,5 @@
 #include "screens/skins/SkinCell.h"
 
-#include "engine/render/Sprite.h"
 #include "framework/LQPopupManager.h"
 #include "framework/LQResource.h"
 #include "framework/Service.h"
@@ -12,8 +11,8 @@ namespace tumble {
 void SkinCell::Init(Record<SkinDTO> skin, SkinAction onClick) {
   _onClick = std::move(onClick);
   _skin = std::move(skin);
-  _skinImage->SetSprite(LQResource::Load<Sprite>(JoinPath(ResourcesData::SkinThumbPath, _skin->Name),
-                                                 LQResource::LoadType::BuildIn));
+  _skinImage->SetSprite(LQResource::LoadSprite(JoinPath(ResourcesData::SkinThumbPath, _skin->Name),
+                                               LQResource::LoadType::BuildIn));
   Reset();
 
   const bool isUnlock = Service::Skin()->IsPlayerUnlock(_skin->Id);

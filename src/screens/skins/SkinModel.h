@@ -9,12 +9,8 @@ namespace tumble {
 
 using SkinAction = std::function<void(Record<SkinDTO>)>;
 
-// The animator states in which the screens show a skin.
-namespace SkinPose {
-inline constexpr const char* Idle = "Idle";
-inline constexpr const char* Joy = "Joy";
-inline constexpr const char* Run = "Run";
-}  // namespace SkinPose
+// The animator state of a skin that has just been won. The race has no use for it.
+inline constexpr const char* JoyStateName = "Joy";
 
 // Makes a skin's model. Master data may name skins that this build does not have, and a save may name one
 // that master data has dropped: no skin, or one without a template, gives the default model.

@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "framework/LQResource.h"
 #include "race/flow/CameraManager.h"
+#include "race/racers/AnimatorStateName.h"
 
 namespace tumble {
 namespace {
@@ -23,7 +24,7 @@ void SkinSceneModel::CreateSkinGameObject() {
   for (MeshRenderer* renderer : model.GetAllInChildren<MeshRenderer>()) renderer->CastShadows = false;
 
   if (!SkinBg) CreateBackdrop();
-  if (auto* animator = model.GetInChildren<Animator>()) animator->Play(SkinPose::Run);
+  if (auto* animator = model.GetInChildren<Animator>()) animator->Play(AnimatorStateName::Run);
 }
 
 void SkinSceneModel::CreateBackdrop() {
