@@ -4,8 +4,8 @@
 
 namespace tumble::gl {
 
-// Red has one byte a pixel and Rgba four. Depth is for a sampler2DShadow.
-enum class PixelFormat { Red, Rgba, Depth };
+// Rgba has four bytes a pixel. The other two are only drawn into; Depth is read by a sampler2DShadow.
+enum class PixelFormat { Rgba, Rgb, Depth };
 
 struct TextureSettings {
   int Width = 1;

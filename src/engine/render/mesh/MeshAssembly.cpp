@@ -1,5 +1,8 @@
 #include "engine/render/mesh/MeshAssembly.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/Random.h"
 #include "engine/render/Noise.h"
 #include "engine/render/mesh/Mesh.h"
@@ -43,6 +46,16 @@ void Deform(Geometry& shape, const MeshPart& part) {
     const Vec3 origin = CellHash(glm::ivec3(part.Seed)) * 50.0f;
     Warp(shape, Probe * part.LumpSize,
          [&](Vec3 point) { return point + SmoothNoise(origin + point / part.LumpSize) * part.Lumps; });
+  }
+}
+
+void OpenTop(Geometry& shape) {
+  constexpr float Upright = 0.95f;
+  const std::vector<uint32_t> indices = std::exchange(shape.Indices, {});
+  for (size_t i = 0; i < indices.size(); i += 3) {
+    const std::span corners(&indices[i], 3);
+    if (std::ranges::all_of(corners, [&](uint32_t corner) { return shape.Vertices[corner].Normal.y > Upright; })) continue;
+    shape.Indices.insert(shape.Indices.end(), corners.begin(), corners.end());
   }
 }
 
@@ -109,6 +122,7 @@ class Assembler {
       return;
     }
     Geometry shape = MakeShape(part, _fineness);
+    if (part.HasOpenTop) OpenTop(shape);
     Deform(shape, part);
     if (part.IsFlat) shape = Faceted(shape);
     Paint(shape, part);

@@ -29,6 +29,7 @@ struct PartFields {
     fields("seed", Part.Seed);
     fields("cell", Part.Cell);
     fields("detail", Part.Detail);
+    fields("open_top", Part.HasOpenTop);
     fields("flat", Part.IsFlat);
 
     fields("scale", Part.Scale);

@@ -57,6 +57,7 @@ struct Repetition {
 //   "lumps"     how far noise pushes the surface along [x, y, z]; "lump_size" is a lump's width, "seed" picks
 //   them "cell"      cuts a box, grid or round shape into pieces no longer than this, for lumps to take hold
 //   of "detail"    segments around a round shape, which otherwise follow from its size. Triangles cost time.
+//   "open_top"  true leaves out a top that is always covered, since even hidden faces cost time
 //   "flat"      true shows the facets
 // Place, in this order:
 //   "scale", "rotation", "position", "repeat" (see above), "mirror" (true adds the mirror image in x)
@@ -82,6 +83,7 @@ struct MeshPart {
   int Seed = 0;
   float Cell = 0;
   int Detail = 0;
+  bool HasOpenTop = false;
   bool IsFlat = false;
 
   Vec3 Scale{1};

@@ -98,10 +98,10 @@ void WorldPass::DrawPreview(const Camera& camera) {
 
 void WorldPass::DrawMain(const Camera& camera, int width, int height) {
   const gl::FramebufferSettings settings{
-      .Width = width, .Height = height, .DepthBits = 24, .Samples = Samples};
+      .Width = width, .Height = height, .Format = gl::PixelFormat::Rgb, .DepthBits = 24, .Samples = Samples};
   if (_multisampled.Settings() != settings) {
     _multisampled = gl::Framebuffer(settings);
-    _resolved = gl::Framebuffer({.Width = width, .Height = height});
+    _resolved = {};
   }
 
   const DrawList list = Gather(camera, width, height);
@@ -110,8 +110,17 @@ void WorldPass::DrawMain(const Camera& camera, int width, int height) {
   // The sky covers whatever is left, so the colour needs no clearing.
   glClear(GL_DEPTH_BUFFER_BIT);
   DrawLayers(list, true);
+  ResolveToWindow(width, height);
+}
 
-  // Samples can be resolved only into their own format, which the window need not have.
+// Samples can be resolved only into their own format. A window of another one costs a second copy.
+void WorldPass::ResolveToWindow(int width, int height) {
+  if (!_resolved) {
+    gl::Framebuffer::BindWindow(width, height);
+    _multisampled.CopyToBound();
+    if (glGetError() == GL_NO_ERROR) return;
+    _resolved = gl::Framebuffer({.Width = width, .Height = height, .Format = gl::PixelFormat::Rgb});
+  }
   _resolved.Bind();
   _multisampled.CopyToBound();
   gl::Framebuffer::BindWindow(width, height);

@@ -17,6 +17,7 @@ class WorldPass {
  private:
   void DrawPreview(const Camera& camera);
   void DrawMain(const Camera& camera, int width, int height);
+  void ResolveToWindow(int width, int height);
   void DrawLayers(const DrawList& list, bool isOutdoors);
 
   gl::Texture _noise;
