@@ -10,7 +10,7 @@ class RenderTexture;
 
 // Looks along its node's +z.
 //
-//   "Camera": { "field_of_view": 60, "near": 0.5, "far": 400, "stage": null }
+//   "Camera": { "field_of_view": 60, "near": 0.5, "far": 220, "stage": null }
 //
 // A camera with a "stage" is a preview camera, and stands below that node itself. It alone sees what is
 // below the stage, in a light of its own, on a transparent background, whatever the stage's place and scale.
@@ -45,7 +45,7 @@ class Camera : public Component {
   Vec2 HalfExtent(float aspect) const;
 
   float _near = 0.5f;
-  float _far = 400;
+  float _far = 220;
   Ref<Node> _stage;
 };
 

@@ -11,9 +11,18 @@ Environment* Environment::Current() {
   return current;
 }
 
-void Environment::Describe(Fields& fields) { fields("sky", SkyMaterial); }
+void Environment::Describe(Fields& fields) {
+  fields("sky", SkyMaterial);
+  fields("hides", _hidden);
+}
 
-void Environment::OnEnable() { ActiveSet<Environment>::Add(*this); }
+void Environment::OnEnable() {
+  ActiveSet<Environment>::Add(*this);
+  for (const Ref<Node>& node : _hidden) {
+    if (node) node->SetActive(false);
+  }
+}
+
 void Environment::OnDisable() { ActiveSet<Environment>::Remove(*this); }
 
 }  // namespace tumble

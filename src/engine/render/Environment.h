@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Material.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 namespace tumble {
 
@@ -9,6 +9,8 @@ namespace tumble {
 // in plain daylight.
 //
 //   "Environment": { "sky": "Materials/Sky/Day" }
+//
+// One that becomes active later takes over, and switches off the scenery that it lists under "hides".
 class Environment : public Component {
  public:
   // The last one to become active, or nothing.
@@ -21,6 +23,9 @@ class Environment : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  std::vector<Ref<Node>> _hidden;
 };
 
 }  // namespace tumble

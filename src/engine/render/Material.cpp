@@ -22,6 +22,7 @@ void Material::Describe(Fields& fields) {
   fields("cell", Cell);
   fields("gloss", Gloss);
   fields("rim", Rim);
+  fields("rim_color", RimColor);
   fields("glow", Glow);
   fields("blend", Blends);
   fields("two_sided", IsTwoSided);

@@ -35,7 +35,9 @@ constexpr auto EnumNames(SurfacePattern) {
 //   "pattern"   "stripes" or "chequer" of "color" and "accent", fixed to the node
 //   "cell"      [x, y, z] width of a stripe or square along each of the node's axes, in world units, so that
 //               a stretched node gets more of them; 0 for no change along that axis. Two axes slant stripes.
-//   "gloss", "rim", "glow"    0 to 1: a highlight, a light edge, and brightness that needs no sun
+//   "gloss", "rim", "glow"    0 to 1: a highlight, a light edge (more than 1 widens it),
+//               and brightness that needs no sun
+//   "rim_color" the colour of that edge (white)
 //   "blend"     true to see through the mesh's own translucent colours
 //   "two_sided" true to draw the backs of faces too
 //   "shadowed"  false to take no shadows, which is much cheaper for large, far things
@@ -57,6 +59,7 @@ struct Material {
   Vec3 Cell{1, 0, 1};
   float Gloss = 0;
   float Rim = 0;
+  Color RimColor = Colors::White;
   float Glow = 0;
   bool Blends = false;
   bool IsTwoSided = false;

@@ -20,11 +20,11 @@ struct Sky {
   Color Clouds = Colors::Clear;
   float Stars = 0;
 
-  Vec3 TowardSun{-0.55f, 0.78f, -0.3f};
+  Vec3 TowardSun{-0.54f, 0.76f, -0.36f};
   // What white looks like in the sun, in the shade when it faces up, and when it faces down.
-  Color Sunlight = Color::FromBytes(0xFF, 0xFD, 0xF8);
-  Color Skylight = Color::FromBytes(0xBC, 0xD3, 0xF0);
-  Color Groundlight = Color::FromBytes(0x8A, 0x97, 0xC4);
+  Color Sunlight = Color::FromBytes(0xFF, 0xFE, 0xFC);
+  Color Skylight = Color::FromBytes(0xBC, 0xD5, 0xF2);
+  Color Groundlight = Color::FromBytes(0x8C, 0xA2, 0xD6);
   // The distances at which haze begins and at which it hides everything.
   Vec2 Haze{35, 190};
 };

@@ -27,7 +27,8 @@ Framebuffer::Framebuffer(const FramebufferSettings& settings) : _settings(settin
   Bind();
 
   if (settings.Samples > 1) {
-    _samples = AttachStorage(GL_COLOR_ATTACHMENT0, settings.Format == PixelFormat::Rgb ? GL_RGB8 : GL_RGBA8, settings);
+    _samples = AttachStorage(GL_COLOR_ATTACHMENT0, settings.Format == PixelFormat::Rgb ? GL_RGB8 : GL_RGBA8,
+                             settings);
   } else {
     _picture = Texture({.Width = settings.Width, .Height = settings.Height, .Format = settings.Format});
     const GLenum attachment =

@@ -11,6 +11,7 @@ namespace {
 
 GLenum StorageOf(PixelFormat format) {
   if (format == PixelFormat::Depth) return GL_DEPTH_COMPONENT16;
+  if (format == PixelFormat::Red) return GL_R8;
   return format == PixelFormat::Rgb ? GL_RGB8 : GL_RGBA8;
 }
 
@@ -37,7 +38,9 @@ Texture::Texture(const TextureSettings& settings, const void* pixels) : _setting
 
 void Texture::Update(int x, int y, int width, int height, const void* pixels) {
   Bind();
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const GLenum layout = _settings.Format == PixelFormat::Red ? GL_RED : GL_RGBA;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, layout, GL_UNSIGNED_BYTE, pixels);
   if (_settings.HasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

@@ -4,8 +4,9 @@
 
 namespace tumble::gl {
 
-// Rgba has four bytes a pixel. The other two are only drawn into; Depth is read by a sampler2DShadow.
-enum class PixelFormat { Rgba, Rgb, Depth };
+// Red has one byte a pixel and Rgba four. The other two are only drawn into; Depth is read by a
+// sampler2DShadow.
+enum class PixelFormat { Red, Rgba, Rgb, Depth };
 
 struct TextureSettings {
   int Width = 1;

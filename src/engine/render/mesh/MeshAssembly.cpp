@@ -54,7 +54,9 @@ void OpenTop(Geometry& shape) {
   const std::vector<uint32_t> indices = std::exchange(shape.Indices, {});
   for (size_t i = 0; i < indices.size(); i += 3) {
     const std::span corners(&indices[i], 3);
-    if (std::ranges::all_of(corners, [&](uint32_t corner) { return shape.Vertices[corner].Normal.y > Upright; })) continue;
+    if (std::ranges::all_of(corners,
+                            [&](uint32_t corner) { return shape.Vertices[corner].Normal.y > Upright; }))
+      continue;
     shape.Indices.insert(shape.Indices.end(), corners.begin(), corners.end());
   }
 }

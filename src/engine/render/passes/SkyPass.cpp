@@ -28,7 +28,7 @@ out vec4 result;
 
 const float CloudLevel = -60.0;
 const float CloudTileSize = 260.0;
-const float StarCells = 26.0;
+const float StarCells = 30.0;
 
 // One star at a random place in each cell of a grid around the eye.
 float Star(vec3 direction) {
@@ -38,7 +38,7 @@ float Star(vec3 direction) {
   hash = fract((hash.xxy + hash.yzz) * hash.zyx);
   float away = length(fract(grid) - 0.15 - 0.7 * hash.xy);
   float twinkle = 0.6 + abs(fract(time * 0.4 + hash.x * 9.0) - 0.5);
-  return clamp((hash.z * hash.z * 0.09 - away) * 30.0, 0.0, 1.0) * twinkle;
+  return clamp((hash.z * 0.09 - away) * 30.0, 0.0, 1.0) * twinkle;
 }
 
 void main() {
@@ -49,7 +49,7 @@ void main() {
 #endif
   vec2 place = eye.xz + direction.xz * (CloudLevel - eye.y) / min(direction.y, -0.02);
   float billow = textureLod(noise, (place + time * vec2(0.9, 0.3)) / CloudTileSize, 0.0).r;
-  float cover = smoothstep(0.5, 0.72, billow) * smoothstep(-0.06, -0.3, direction.y);
+  float cover = smoothstep(0.5, 0.72, billow) * smoothstep(0.06, 0.3, -direction.y);
   result = vec4(mix(color, clouds.rgb, cover * clouds.a), 1.0);
 }
 )";

@@ -87,6 +87,7 @@ void SurfacePass::SetMaterial(const gl::Shader& shader, const DrawItem& item) co
   shader.Set("cellsPerUnit", CellsPerUnit(material.Cell, item.Model));
   shader.Set("gloss", material.Gloss);
   shader.Set("rim", material.Rim);
+  shader.Set("rimColor", material.RimColor);
   shader.Set("glow", material.Glow);
 }
 

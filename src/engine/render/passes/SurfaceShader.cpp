@@ -40,13 +40,17 @@ void main() {
 constexpr std::string_view FragmentSource = R"(
 uniform sampler2D noise, glyphs;
 uniform sampler2DShadow shadowMap;
-uniform vec4 sunlight, skylight, groundlight, mainColor, accent;
+uniform vec4 sunlight, skylight, groundlight, mainColor, accent, rimColor;
 uniform vec3 eye, towardSun;
 uniform vec2 hazeRange, flowed;
 uniform float grainScale, gloss, rim, glow;
 in vec3 place, facing, inShadowMap, inCells;
 in vec4 paint;
 out vec4 result;
+
+// Mountains have no ground to stand on: their feet are lost in mist between these heights.
+const float MistTop = -26.0;
+const float MistBottom = -39.0;
 
 float Sunshine() {
 #ifdef SHADOWED
@@ -70,18 +74,19 @@ float AccentShare() {
   vec2 uv = place.xz * grainScale;
 #if defined(SHADER_snow)
   vec4 n = texture(noise, uv);
-  return clamp(n.g * 0.55 + (0.62 - n.r) * 0.6 + (n.b - 0.5) * 0.3, 0.0, 1.0);
+  return n.g * 0.55 + (1.05 - n.r) * 0.55 + (0.5 - n.b) * 0.16 - smoothstep(0.86, 0.96, n.b) * 0.6;
 #elif defined(SHADER_water)
   float swell = texture(noise, (uv + flowed * 0.4) * 0.5).r;
   float cell = texture(noise, uv - flowed + swell * 0.16).a;
-  return smoothstep(0.16, 0.02, cell) * smoothstep(0.3, 0.75, swell) * 0.7 + swell * swell * 0.3;
+  float crest = 0.16 * swell;
+  return (1.0 - smoothstep(crest - 0.05, crest, cell)) * swell * 0.75 + (1.0 - cell) * 0.14 + smoothstep(0.53, 0.56, swell) * 0.05;
 #elif defined(SHADER_magma)
   float heat = texture(noise, uv + flowed * 0.5).r;
   float cell = texture(noise, uv - flowed + heat * 0.07).a;
-  return smoothstep(0.42 * heat + 0.05, 0.0, cell) * 1.5 - cell * 0.9;
+  return (1.0 - smoothstep(0.0, 0.42 * heat + 0.05, cell)) * 1.5 - cell * 0.9;
 #elif defined(SHADER_ice)
   vec4 n = texture(noise, uv + place.y * grainScale);
-  return smoothstep(0.06, 0.0, n.a) * 0.55 + smoothstep(0.45, 0.8, n.r) * 0.4;
+  return (1.0 - smoothstep(0.0, 0.06, n.a)) * 0.55 + smoothstep(0.45, 0.8, n.r) * 0.4;
 #elif defined(PATTERN_stripes)
   return 0.5 + 0.5 * SquareWave(vec3(inCells.x + inCells.y + inCells.z)).x;
 #elif defined(PATTERN_chequer)
@@ -103,7 +108,7 @@ vec3 Lit(vec3 color, vec3 toEye) {
   color *= mix(mix(ambient, sunlight.rgb, sun), vec3(1.0), glow);
 #ifdef SHINY
   float edge = 1.0 - max(dot(normal, toEye), 0.0);
-  color = mix(color, sunlight.rgb, edge * edge * edge * rim * (0.75 + 0.25 * normal.y));
+  color = mix(color, rimColor.rgb * sunlight.rgb, min(edge * edge * edge * rim, 1.0));
   float highlight = smoothstep(0.93, 1.0, dot(normal, normalize(towardSun + toEye)));
   color = mix(color, sunlight.rgb, highlight * highlight * gloss * 0.7 * sunshine);
 #endif
@@ -126,7 +131,8 @@ void main() {
   color.rgb = Lit(color.rgb, (eye - place) / away);
 #endif
   float haze = clamp((away - hazeRange.x) / (hazeRange.y - hazeRange.x), 0.0, 1.0);
-  color.rgb = mix(color.rgb, Backdrop((place - eye) / away), haze * (2.0 - haze));
+  haze = max(haze * (2.0 - haze), 1.0 - smoothstep(MistBottom, MistTop, place.y));
+  color.rgb = mix(color.rgb, Backdrop((place - eye) / away), haze);
 #endif
   result = color;
 }
