@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/FramePacer.h"
+#include "platform/desktop/QuietAlsa.h"
 
 namespace tumble {
 namespace {
@@ -24,6 +25,7 @@ void Play(const Options& options) {
   Application game(options);
   Window& window = game.OpenWindow(options.Window);
   game.Start();
+  QuietAlsa();
   AudioOutput::Open();
 
   // This loads the first scene, so that the boot's pause is already running while the first picture is made.
