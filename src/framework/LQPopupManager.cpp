@@ -1,7 +1,6 @@
 #include "framework/LQPopupManager.h"
 
 #include <algorithm>
-#include <map>
 
 #include <fmt/core.h>
 
@@ -18,7 +17,15 @@ namespace tumble {
 
 namespace {
 
-const std::map<Popup, std::string_view> TemplateNames = {
+constexpr int CountdownSeconds = 5;
+constexpr int DebuggerTapCount = 30;
+constexpr float DebuggerWindowSeconds = 30;
+
+std::string CountdownText(int seconds) { return fmt::format("0:0{}", seconds); }
+
+}  // namespace
+
+const std::map<Popup, std::string_view> LQPopupManager::_path = {
     {Popup::Common, "CmnPopup"},
     {Popup::NormalSkinPopup, "NormalSkinPopup"},
     {Popup::SpecialSkinPopup, "SpecialSkinPopup"},
@@ -28,14 +35,6 @@ const std::map<Popup, std::string_view> TemplateNames = {
     {Popup::ConfigPopup, "GDPR/ConfigPopup"},
     {Popup::GDPRConfigPopup, "GDPR/GDPRConfigPopup"}};
 
-constexpr int CountdownSeconds = 5;
-constexpr int DebuggerTapCount = 30;
-constexpr float DebuggerWindowSeconds = 30;
-
-std::string CountdownText(int seconds) { return fmt::format("0:0{}", seconds); }
-
-}  // namespace
-
 void LQPopupManager::OnFirstFrame() {
   HideLoading();
   SetUpShowMaxMenuButton();
@@ -43,7 +42,7 @@ void LQPopupManager::OnFirstFrame() {
 }
 
 Node* LQPopupManager::CreateNode(Popup type, bool wallet) {
-  const auto prefab = LQResource::LoadPrefab(JoinPath(ResourcesData::PopupPath, TemplateNames.at(type)),
+  const auto prefab = LQResource::LoadPrefab(JoinPath(ResourcesData::PopupPath, _path.at(type)),
                                              LQResource::LoadType::BuildIn);
   if (!prefab) return nullptr;
   _inputBlockPanel->SetActive(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/motion/Tween.h"
@@ -67,6 +68,9 @@ class LQPopupManager : public LQSingletonComponent<LQPopupManager> {
   void EndCountdown();
   void ClearLayer();
   void SetUpShowMaxMenuButton();
+
+  // Below the popup folder.
+  static const std::map<Popup, std::string_view> _path;
 
   Ref<Node> _root;
   Ref<Node> _inputBlockPanel;

@@ -24,7 +24,6 @@ float Canvas::Scale() const {
 
 void Canvas::Describe(Fields& fields) {
   fields("order", Order);
-  fields("design_size", DesignSize);
   fields("match", Match);
 }
 

@@ -6,7 +6,7 @@ namespace tumble {
 
 void Toggle::SetOn(bool isOn) {
   if (std::exchange(_isOn, isOn) == isOn) return;
-  ShowMarks();
+  ShowMark();
   _changed.Emit(isOn);
 }
 
@@ -16,16 +16,14 @@ Subscription Toggle::Subscribe(Owner& owner, std::function<void(bool)> observer)
   return subscription;
 }
 
-void Toggle::ShowMarks() const {
+void Toggle::ShowMark() const {
   if (_onMark) _onMark->SetActive(_isOn);
-  if (_offMark) _offMark->SetActive(!_isOn);
 }
 
 void Toggle::Describe(Fields& fields) {
   Pressable::Describe(fields);
   fields("is_on", _isOn);
   fields("on_mark", _onMark);
-  fields("off_mark", _offMark);
 }
 
 }  // namespace tumble

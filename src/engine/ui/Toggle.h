@@ -4,9 +4,9 @@
 
 namespace tumble {
 
-// A switch that a click flips. One node shows while it is on and, optionally, another while it is off.
+// A switch that a click flips. Its mark shows while it is on.
 //
-//   "Toggle": { "is_on": false, "on_mark": "Check", "off_mark": null }
+//   "Toggle": { "is_on": false, "on_mark": "Check" }
 class Toggle : public Pressable {
  public:
   bool IsOn() const { return _isOn; }
@@ -17,13 +17,12 @@ class Toggle : public Pressable {
   void Describe(Fields& fields) override;
 
  private:
-  void OnCreate() override { ShowMarks(); }
+  void OnCreate() override { ShowMark(); }
   void Click() override { SetOn(!_isOn); }
-  void ShowMarks() const;
+  void ShowMark() const;
 
   bool _isOn = false;
   Ref<Node> _onMark;
-  Ref<Node> _offMark;
   Subject<bool> _changed;
 };
 
