@@ -58,7 +58,8 @@ float LengthPerSnow(const BaseGimmick& gimmick) {
 int SnowToFinish(const BaseGimmick& gimmick) {
   if (gimmick.IsComplete()) return 0;
   const float left = gimmick.StartPosZ() + gimmick.Depth - BuiltEnd(gimmick);
-  return Truncate(std::round(std::clamp(left / LengthPerSnow(gimmick), 1.0f, Param("limit_snow_count"))));
+  return Truncate(
+      std::round(std::min(std::max(left / LengthPerSnow(gimmick), 1.0f), Param("limit_snow_count"))));
 }
 
 // At a smaller rival that is close, or out of the way of a bigger one.
