@@ -15,8 +15,9 @@ namespace {
 constexpr float MinReactionTime = 0.1f;
 constexpr float MaxReactionTime = 0.3f;
 constexpr float AimError = 10;
-// Nobody counts snow exactly, so a careful player takes up to this much more than is needed.
-constexpr int MostSpareSnow = 4;
+// Nobody counts snow exactly, so a player mostly takes more than is needed, and now and then too little.
+constexpr int LeastSpareSnow = -1;
+constexpr int MostSpareSnow = 6;
 
 constexpr float RivalNoticeDistance = 4;
 constexpr float WaypointReach = 2;
@@ -96,13 +97,14 @@ Vec2 Driver::Think(CharacterPresenter& player) {
   const CharacterModel& model = player.Model();
   if (model.IsIn(CharacterStateType::Normal))
     return Turned(RunOnField(player), _random.Real(-AimError, AimError));
+  _hasPlan = false;
   return model.HasSnow() || model.CurrentGimmick->IsComplete() ? Forward : -Forward;
 }
 
 Vec2 Driver::RunOnField(CharacterPresenter& player) {
   const CharacterModel& model = player.Model();
-  if (std::exchange(_plannedLevel, model.FieldLevel) != model.FieldLevel) {
-    _spareSnow = _random.Integer(0, MostSpareSnow + 1);
+  if (!std::exchange(_hasPlan, true)) {
+    _spareSnow = _random.Integer(LeastSpareSnow, MostSpareSnow + 1);
     _waypoint.reset();
   }
 

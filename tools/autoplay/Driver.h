@@ -29,8 +29,8 @@ class Driver {
   Vec2 _direction{0};
   double _nextDecision = 0;
 
-  // The plan for the field that the player is on.
-  int _plannedLevel = -1;
+  // The plan for this trip to the obstacle.
+  bool _hasPlan = false;
   int _spareSnow = 0;
   std::optional<Vec2> _waypoint;
 };
