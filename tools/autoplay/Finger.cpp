@@ -9,7 +9,7 @@ namespace tumble {
 namespace {
 
 // As shares of the screen. The reach is within the stick's range, so that its base stays where it is.
-const Vec2 StickPlace{0.5f, 0.25f};
+const Vec2 StickPlace{0.5f, 0.2f};
 constexpr float StickReach = 0.035f;
 
 }  // namespace
