@@ -40,8 +40,12 @@ constexpr Moment Moments[] = {{Ready, "Home", ScreenSettleTime},
                               {GoalNormal, "Kick", 2.9f},
                               {GoalNormal, "Cubes", 4.6f}};
 
-const CharacterModel* PlayerInView(const std::string& screen) {
+// The player, unless the camera has turned to a winner.
+const CharacterModel* RacerInView(const std::string& screen) {
   if (screen != "HomePanel" && screen != GlobalSceneName::InGame) return nullptr;
+  for (const auto& racer : CharacterManager::I()->CharacterList()) {
+    if (racer->Model().IsIn(CharacterStateType::Goal)) return &racer->Model();
+  }
   CharacterPresenter* player = CharacterManager::I()->GetPlayerPresenter();
   return player ? &player->Model() : nullptr;
 }
@@ -55,18 +59,18 @@ Camerawork::Camerawork(Application& game, std::filesystem::path directory)
 
 void Camerawork::Watch(float seconds) {
   const std::string screen = CurrentScreenName();
-  const CharacterModel* player = PlayerInView(screen);
+  const CharacterModel* racer = RacerInView(screen);
   const std::string subject =
-      player ? std::to_string(static_cast<int>(player->CurrentStateType().Value())) : screen;
+      racer ? std::to_string(static_cast<int>(racer->CurrentStateType().Value())) : screen;
   _subjectAge = std::exchange(_subject, subject) == subject ? _subjectAge + seconds : 0;
 
   const auto isNow = [&](float age) { return _subjectAge >= age && _subjectAge - seconds < age; };
-  if (!player) {
+  if (!racer) {
     if (isNow(ScreenSettleTime)) Shoot(screen);
     return;
   }
   for (const Moment& moment : Moments) {
-    if (player->IsIn(moment.State) && isNow(moment.Age))
+    if (racer->IsIn(moment.State) && isNow(moment.Age))
       Shoot(fmt::format("Level{}-{}", InGameManager::I()->Order().Id, moment.Name));
   }
 }
