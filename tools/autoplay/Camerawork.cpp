@@ -38,7 +38,7 @@ constexpr Moment Moments[] = {{Ready, "Home", ScreenSettleTime},
                               {Trolley, "TrolleyFlight", 2.5f},
                               {CharacterStateType::Goal, "Goal", 0.9f},
                               {GoalNormal, "Kick", 2.9f},
-                              {GoalNormal, "Cubes", 4.6f}};
+                              {GoalNormal, "Cubes", 4.9f}};
 
 // The player, unless the camera has turned to a winner.
 const CharacterModel* RacerInView(const std::string& screen) {

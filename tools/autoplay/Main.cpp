@@ -73,7 +73,7 @@ void AddOptions(CLI::App& app, SessionSettings& settings, int& races) {
       ->check(CLI::IsMember(styles));
   app.add_option("--level", settings.Level, "Set the saved level first")->check(atLeast(1));
   app.add_option("--fps", settings.FramesPerSecond, "Frames a simulated second (default 30)")
-      ->check(CLI::Range(1, 1000));
+      ->check(CLI::Range(10, 1000));
   app.add_option("--late", settings.LateSeconds, "Seconds of hands off after each start")->check(atLeast(0));
   app.add_flag("--render", settings.DrawsEveryFrame, "Draw every frame");
   app.add_option("--shots", settings.ShotsDirectory, "Save a picture of every screen and obstacle here")
