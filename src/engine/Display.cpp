@@ -14,13 +14,15 @@ glm::ivec2 FrameSize() { return glm::max(glm::ivec2(Screen::Size()), 1); }
 }  // namespace
 
 struct Display::Passes {
+  explicit Passes(EdgeSmoothing smoothing) : World(smoothing) {}
+
   // First, so that it ends after the others have given their GL objects back.
   gl::Session Session;
   WorldPass World;
   Painter Screens;
 };
 
-Display::Display() : _passes(std::make_unique<Passes>()) {}
+Display::Display(EdgeSmoothing smoothing) : _passes(std::make_unique<Passes>(smoothing)) {}
 Display::~Display() = default;
 
 void Display::Draw() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/render/EdgeSmoothing.h"
 #include "engine/render/Picture.h"
 
 namespace tumble {
@@ -10,7 +11,7 @@ namespace tumble {
 // display lives. Drawing only reads, so the game runs the same without one.
 class Display {
  public:
-  Display();
+  explicit Display(EdgeSmoothing smoothing = EdgeSmoothing::Automatic);
   ~Display();
 
   // Draws one frame of the size Screen::Size(). Showing it is the window's job.

@@ -40,7 +40,7 @@ class Studio {
   StudioSettings _settings;
   Window _window;
   Engine _engine;
-  Display _display;
+  Display _display{EdgeSmoothing::Multisampling};
   Ref<Node> _subject;
   Ref<Camera> _camera;
 };

@@ -13,7 +13,7 @@ namespace tumble {
 // own node is at the height of the ground. The groove runs beneath the ball and is as wide as the ball's node
 // is scaled in the world.
 //
-//   "SnowTrail": { "ball": "SnowBall", "color": "#BCD6F5" }
+//   "SnowTrail": { "ball": "SnowBall", "color": "#B0D0FA" }
 class SnowTrail : public Renderer {
  public:
   void Submit(DrawList& list, const Mat4& model) const override;
@@ -37,7 +37,7 @@ class SnowTrail : public Renderer {
   bool EndsStroke(size_t index) const { return index + 1 == _marks.size() || _marks[index + 1].StartsStroke; }
 
   Ref<Node> _ball;
-  Color _color = Color::FromBytes(0xBC, 0xD6, 0xF5);
+  Color _color = Color::FromBytes(0xB0, 0xD0, 0xFA);
   std::deque<Mark> _marks;
   bool _isInStroke = false;
   mutable Surface _surface;

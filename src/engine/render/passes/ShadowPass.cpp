@@ -39,6 +39,7 @@ void ShadowPass::Draw(const DrawList& list) const {
   // Pushing the depths back keeps a lit surface from shadowing itself.
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2, 24);
+  glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   _shader.Use();
   const Mat4 projection = SunProjection(list.GetView());

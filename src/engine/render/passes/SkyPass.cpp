@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/passes/ScreenTriangle.h"
+
 namespace tumble {
 
 namespace {
@@ -56,8 +58,7 @@ void main() {
 
 }  // namespace
 
-SkyPass::SkyPass()
-    : _screen({.Vertices = {{{-1, -1, 0}}, {{-1, 3, 0}}, {{3, -1, 0}}}, .Indices = {0, 1, 2}}) {}
+SkyPass::SkyPass() : _screen(ScreenTriangle()) {}
 
 void SkyPass::SetBackdrop(const gl::Shader& shader, const Sky& sky) {
   shader.Set("top", sky.Top);

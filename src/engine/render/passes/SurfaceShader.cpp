@@ -73,7 +73,7 @@ vec3 SquareWave(vec3 at) {
 float AccentShare() {
   vec2 uv = place.xz * grainScale;
 #if defined(SHADER_snow)
-  vec4 n = texture(noise, uv);
+  vec4 n = texture(noise, uv + vec2(0.0, place.y * grainScale));
   return n.g * 0.55 + (1.05 - n.r) * 0.55 + (0.5 - n.b) * 0.16 - smoothstep(0.86, 0.96, n.b) * 0.6;
 #elif defined(SHADER_water)
   float swell = texture(noise, (uv + flowed * 0.4) * 0.5).r;

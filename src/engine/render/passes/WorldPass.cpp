@@ -8,17 +8,25 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/passes/NoiseTexture.h"
+#include "engine/render/passes/ScreenTriangle.h"
 #include "engine/scene/ActiveSet.h"
 
 namespace tumble {
 
 namespace {
 
-constexpr int Samples = 4;
 // A preview is lit from above its camera's left shoulder, and more neutrally than the world.
 const Vec3 StudioLamp{-0.45f, 0.6f, -0.7f};
 constexpr Color StudioSkylight = Color::FromBytes(0xC8, 0xD2, 0xEC);
 constexpr Color StudioGroundlight = Color::FromBytes(0x9A, 0x9C, 0xC0);
+
+const Material CommonMaterials[] = {{},
+                                    {.Gloss = 1},
+                                    {.IsShadowed = false},
+                                    {.Shader = Shading::Snow},
+                                    {.Shader = Shading::Unlit},
+                                    {.Shader = Shading::Water, .IsShadowed = false},
+                                    {.Pattern = SurfacePattern::Stripes}};
 
 // Leads from a node to its stage, or to the world when there is none. Going up the local poses works also
 // while the stage is scaled to nothing.
@@ -71,21 +79,30 @@ DrawList Gather(const Camera& camera, int width, int height) {
 void WorldPass::Draw(int width, int height) {
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
-  glEnable(GL_DEPTH_TEST);
   glClearColor(0, 0, 0, 0);
 
   ActiveSet<Camera>::ForEach([&](const Camera& camera) {
     if (camera.Stage() && camera.TargetTexture && !camera.TargetTexture->IsReleased()) DrawPreview(camera);
   });
-  if (const Camera* camera = Camera::Main()) {
-    DrawMain(*camera, width, height);
-  } else {
-    gl::Framebuffer::BindWindow(width, height);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
+  if (const Camera* camera = Camera::Main()) return DrawMain(Gather(*camera, width, height), width, height);
 
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
+  WarmUp(width, height);
+  gl::Framebuffer::BindWindow(width, height);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+// Drivers compile a shader when it first draws. One common kind a frame, while there is no world to show,
+// spares the world's first frame that wait.
+void WorldPass::WarmUp(int width, int height) {
+  if (_warmUpStep == std::size(CommonMaterials)) return;
+  constexpr float Speck = 0.01f;
+  const Surface triangle(ScreenTriangle());
+  DrawList list({.Pose = Mat4(1), .ViewProjection = Mat4(1)}, Mat4(1));
+  list.Add({.Shape = &triangle,
+            .Look = &CommonMaterials[_warmUpStep++],
+            .Model = PoseMatrix(Vec3(0), NoRotation, Vec3(Speck)),
+            .ShadowShape = &triangle});
+  DrawMain(list, width, height);
 }
 
 void WorldPass::DrawPreview(const Camera& camera) {
@@ -96,35 +113,13 @@ void WorldPass::DrawPreview(const Camera& camera) {
   DrawLayers(list, false);
 }
 
-void WorldPass::DrawMain(const Camera& camera, int width, int height) {
-  const gl::FramebufferSettings settings{
-      .Width = width, .Height = height, .Format = gl::PixelFormat::Rgb, .DepthBits = 24, .Samples = Samples};
-  if (_multisampled.Settings() != settings) {
-    _multisampled = gl::Framebuffer(settings);
-    _resolved = {};
-  }
-
-  const DrawList list = Gather(camera, width, height);
+void WorldPass::DrawMain(const DrawList& list, int width, int height) {
   _shadows.Draw(list);
-  _multisampled.Bind();
+  _target.Bind(width, height);
   // The sky covers whatever is left, so the colour needs no clearing.
   glClear(GL_DEPTH_BUFFER_BIT);
   DrawLayers(list, true);
-  ResolveToWindow(width, height);
-}
-
-// Samples can be resolved only into their own format. A window of another one costs a second copy.
-void WorldPass::ResolveToWindow(int width, int height) {
-  if (!_resolved) {
-    gl::Framebuffer::BindWindow(width, height);
-    _multisampled.CopyToBound();
-    if (glGetError() == GL_NO_ERROR) return;
-    _resolved = gl::Framebuffer({.Width = width, .Height = height, .Format = gl::PixelFormat::Rgb});
-  }
-  _resolved.Bind();
-  _multisampled.CopyToBound();
-  gl::Framebuffer::BindWindow(width, height);
-  _resolved.CopyToBound();
+  _target.ShowInWindow();
 }
 
 void WorldPass::DrawLayers(const DrawList& list, bool isOutdoors) {
@@ -143,6 +138,7 @@ void WorldPass::DrawLayers(const DrawList& list, bool isOutdoors) {
     glDisable(GL_BLEND);
   };
 
+  glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   _surfaces.Draw(list.Visible(Layer::Ground));
   // Trails lie under the ground, and show just where it hides them.
@@ -150,6 +146,8 @@ void WorldPass::DrawLayers(const DrawList& list, bool isOutdoors) {
   _surfaces.Draw(list.Visible(Layer::Solid));
   if (isOutdoors) _sky.Draw(list.GetView(), seconds);
   drawBlended(Layer::Translucent, GL_LEQUAL);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
 }
 
 }  // namespace tumble

@@ -2,6 +2,7 @@
 
 #include "engine/render/passes/ShadowPass.h"
 #include "engine/render/passes/SkyPass.h"
+#include "engine/render/passes/SmoothTarget.h"
 #include "engine/render/passes/SurfacePass.h"
 
 namespace tumble {
@@ -12,20 +13,22 @@ class Camera;
 // with depth testing, culling and blending off.
 class WorldPass {
  public:
+  explicit WorldPass(EdgeSmoothing smoothing) : _target(smoothing) {}
+
   void Draw(int width, int height);
 
  private:
   void DrawPreview(const Camera& camera);
-  void DrawMain(const Camera& camera, int width, int height);
-  void ResolveToWindow(int width, int height);
+  void WarmUp(int width, int height);
+  void DrawMain(const DrawList& list, int width, int height);
   void DrawLayers(const DrawList& list, bool isOutdoors);
 
   gl::Texture _noise;
   ShadowPass _shadows;
   SkyPass _sky;
   SurfacePass _surfaces;
-  gl::Framebuffer _multisampled;
-  gl::Framebuffer _resolved;
+  SmoothTarget _target;
+  size_t _warmUpStep = 0;
 };
 
 }  // namespace tumble
