@@ -1,5 +1,4 @@
 #include "engine/Display.h"
-
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
@@ -44,7 +43,8 @@ class DisplayTest : Offscreen, public EngineTest {
   template <class F>
   int Count(F matches) const {
     int count = 0;
-    for (int i = 0; i < _frame.Width * _frame.Height; ++i) count += matches(_frame.At(i % _frame.Width, i / _frame.Width));
+    for (int i = 0; i < _frame.Width * _frame.Height; ++i)
+      count += matches(_frame.At(i % _frame.Width, i / _frame.Width));
     return count;
   }
 
@@ -142,7 +142,8 @@ TEST_F(DisplayTest, APreviewCameraAloneSeesItsStage) {
 
 TEST_F(DisplayTest, TextShowsFromItsFrontAndFollowsItsContent) {
   _body.SetEnabled(false);
-  Node& label = Spawn(R"({"position": [0, 2, 0], "components": {"WorldText": {"text": "W", "size": 2, "color": "#F00"}}})");
+  Node& label = Spawn(
+      R"({"position": [0, 2, 0], "components": {"WorldText": {"text": "W", "size": 2, "color": "#F00"}}})");
   Draw();
   const int oneLetter = Count(IsRed);
   EXPECT_GT(oneLetter, 500);

@@ -1,9 +1,8 @@
-#include "engine/render/mesh/Mesh.h"
-
 #include <numbers>
 
 #include <gmock/gmock.h>
 
+#include "engine/render/mesh/Mesh.h"
 #include "support/EngineTest.h"
 
 namespace tumble {
@@ -18,7 +17,9 @@ float VolumeOf(const Geometry& geometry) {
   const Vec3 anywhere(3, -2, 5);
   float volume = 0;
   for (size_t i = 0; i < geometry.Indices.size(); i += 3) {
-    const auto corner = [&](size_t k) { return geometry.Vertices[geometry.Indices[i + k]].Position - anywhere; };
+    const auto corner = [&](size_t k) {
+      return geometry.Vertices[geometry.Indices[i + k]].Position - anywhere;
+    };
     volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
   }
   return volume;
@@ -39,9 +40,15 @@ TEST(MeshTest, ShapesAreClosedFaceOutwardAndHaveTheirSize) {
       {R"({"shape": "cone", "size": [2, 3, 2], "detail": 48})", {2, 3, 2}, Pi},
       {R"({"shape": "torus", "size": 4, "thickness": 1, "detail": 48})", {5, 1, 5}, Pi * Pi},
       {R"({"shape": "lathe", "points": [[0, 0], [1, 0], [1, 2], [0, 2]], "detail": 48})", {2, 2, 2}, 2 * Pi},
-      {R"({"shape": "extrude", "points": [[0, 0], [0, 2], [1, 2], [1, 1], [3, 1], [3, 0]], "thickness": 2})", {3, 2, 2}, 8},
-      {R"({"shape": "tube", "path": [[0, 0, 0], [0, 0, -3]], "thickness": 2, "detail": 48})", {2, 2, 5}, Pi * 13 / 3},
-      {R"({"shape": "box", "position": [2, 0, 0], "mirror": true, "repeat": {"count": 3, "move": [0, 2, 0]}})", {5, 5, 1}, 6},
+      {R"({"shape": "extrude", "points": [[0, 0], [0, 2], [1, 2], [1, 1], [3, 1], [3, 0]], "thickness": 2})",
+       {3, 2, 2},
+       8},
+      {R"({"shape": "tube", "path": [[0, 0, 0], [0, 0, -3]], "thickness": 2, "detail": 48})",
+       {2, 2, 5},
+       Pi * 13 / 3},
+      {R"({"shape": "box", "position": [2, 0, 0], "mirror": true, "repeat": {"count": 3, "move": [0, 2, 0]}})",
+       {5, 5, 1},
+       6},
       {R"({"scale": [1, -2, 1], "rotation": [0, 0, 90], "parts": [{"shape": "box"}]})", {2, 1, 1}, 2},
   };
   for (const auto& [json, size, volume] : cases) {
@@ -63,8 +70,9 @@ TEST(MeshTest, APartThatCannotBeBuiltNamesItsPlace) {
   };
   for (const auto& [json, problem] : cases) {
     using testing::HasSubstr;
-    EXPECT_THAT([&] { MeshOf(json); }, testing::ThrowsMessage<DataError>(testing::AllOf(
-                                           HasSubstr("Test.mesh.json"), HasSubstr("parts"), HasSubstr(problem))));
+    EXPECT_THAT([&] { MeshOf(json); },
+                testing::ThrowsMessage<DataError>(
+                    testing::AllOf(HasSubstr("Test.mesh.json"), HasSubstr("parts"), HasSubstr(problem))));
   }
 }
 

@@ -65,7 +65,8 @@ bool DrawsInSoftware() {
 }  // namespace
 
 SmoothTarget::SmoothTarget(EdgeSmoothing smoothing)
-    : _isMultisampled(smoothing == EdgeSmoothing::Automatic ? !DrawsInSoftware() : smoothing == EdgeSmoothing::Multisampling),
+    : _isMultisampled(smoothing == EdgeSmoothing::Automatic ? !DrawsInSoftware()
+                                                            : smoothing == EdgeSmoothing::Multisampling),
       _screen(ScreenTriangle()) {}
 
 void SmoothTarget::Bind(int width, int height) {
@@ -83,7 +84,9 @@ void SmoothTarget::Bind(int width, int height) {
 
 void SmoothTarget::ShowInWindow() { _isMultisampled ? Resolve() : Filter(); }
 
-void SmoothTarget::BindWindow() const { gl::Framebuffer::BindWindow(_picture.Settings().Width, _picture.Settings().Height); }
+void SmoothTarget::BindWindow() const {
+  gl::Framebuffer::BindWindow(_picture.Settings().Width, _picture.Settings().Height);
+}
 
 // Samples can be resolved only into their own format. A window of another one costs a second copy.
 void SmoothTarget::Resolve() {
@@ -92,7 +95,8 @@ void SmoothTarget::Resolve() {
     _picture.CopyToBound();
     if (glGetError() == GL_NO_ERROR) return;
     const gl::FramebufferSettings& settings = _picture.Settings();
-    _resolved = gl::Framebuffer({.Width = settings.Width, .Height = settings.Height, .Format = settings.Format});
+    _resolved =
+        gl::Framebuffer({.Width = settings.Width, .Height = settings.Height, .Format = settings.Format});
   }
   _resolved.Bind();
   _picture.CopyToBound();

@@ -131,7 +131,7 @@ void main() {
   color.rgb = Lit(color.rgb, (eye - place) / away);
 #endif
   float haze = clamp((away - hazeRange.x) / (hazeRange.y - hazeRange.x), 0.0, 1.0);
-  haze = max(haze * (2.0 - haze), 1.0 - smoothstep(MistBottom, MistTop, place.y));
+  haze = max(haze * (1.4 - 0.4 * haze), 1.0 - smoothstep(MistBottom, MistTop, place.y));
   color.rgb = mix(color.rgb, Backdrop((place - eye) / away), haze);
 #endif
   result = color;
