@@ -12,7 +12,10 @@ void DebugItem::Init(std::string title, Action callback) {
 
 void DebugItem::SetTitle(std::string title, ColorEnum color) {
   _title->SetText(std::move(title));
-  _title->Tint = color == ColorEnum::Green ? Colors::Green : Colors::White;
+  switch (color) {
+    case ColorEnum::White: _title->Tint = Colors::White; break;
+    case ColorEnum::Green: _title->Tint = Colors::Green; break;
+  }
 }
 
 void DebugItem::Describe(Fields& fields) {

@@ -1,5 +1,6 @@
 #include "debug/DebugPresenter.h"
 
+#include "debug/SceneJump.h"
 #include "framework/Service.h"
 
 namespace tumble::DebugMenu {
@@ -24,11 +25,11 @@ void DebugPresenter::OnFirstFrame() {
 
 void DebugPresenter::OnFrame() {
   // A full-screen ad takes all input.
-  if (Service::Ad() && Service::Ad()->IsFullScreenAdUp()) return;
+  if (Service::Ad()->IsFullScreenAdUp()) return;
 
   for (const Key key : Input::PressedKeys()) OnClickKeyBoard(key);
   if (Input::WasPressed(Key::Space) && OpenList()) OpenList()->Destroy();
-  if (Input::WasPressed(ReloadKey)) Scenes::Load(Scenes::ActiveName());
+  if (Input::WasPressed(ReloadKey)) ReloadScene();
 }
 
 Node* DebugPresenter::OpenList() const {

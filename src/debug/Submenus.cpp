@@ -6,6 +6,7 @@
 
 #include "data/master/GlobalMasterEnv.h"
 #include "debug/DebugService.h"
+#include "debug/SceneJump.h"
 #include "engine/core/MessageBroker.h"
 #include "framework/Globals.h"
 #include "framework/LQGameManager.h"
@@ -75,7 +76,7 @@ void Player::PrevStage() {
   RetryGame();
 }
 
-void Player::RetryGame() { Scenes::Load(Scenes::ActiveName()); }
+void Player::RetryGame() { ReloadScene(); }
 
 void Player::NextStage() {
   Service::Player()->InCreaseCurrentStageNum();
@@ -88,7 +89,7 @@ void Player::AddCoin(int val) { AddToPlayerField(&PlayerInfoDTO::Coin, val); }
 void Player::SetCurrentStageNum(int val) {
   SavePlayerField(&PlayerInfoDTO::CurrentStageNum, val);
   Service::Stage()->ResetNowStage();
-  Scenes::Load(GlobalSceneName::InGame);
+  JumpToScene(GlobalSceneName::InGame);
 }
 
 void MasterData::Show() {
@@ -115,7 +116,7 @@ void MasterData::DownloadMasterData(const std::string& env) {
   DebugService::SetMasterEnv(env);
   DebugService::SetIsForceUpdateMaster(true);
   LM::I()->Reboot();
-  Scenes::Load(GlobalSceneName::Loading);
+  JumpToScene(GlobalSceneName::Loading);
 }
 
 }  // namespace tumble::DebugMenu

@@ -3,6 +3,7 @@
 #include "debug/DebugPresenter.h"
 #include "debug/DebugService.h"
 #include "engine/core/MessageBroker.h"
+#include "framework/LQAudioManager.h"
 #include "framework/LQTimeUtil.h"
 #include "framework/Service.h"
 #include "services/PlayerRecord.h"
@@ -139,6 +140,19 @@ TEST_F(DebugMenuTest, PublishesResultsAndCrashes) {
   EXPECT_TRUE(_device.HasCrashed);
 }
 
+TEST_F(DebugMenuTest, LeavingASceneEndsItsAdsAndFootsteps) {
+  Choose(InGameKey, "クリア");
+  ASSERT_THAT(_ads->VisibleViews, ElementsAre(AdFormat::Rectangle));
+  ASSERT_TRUE(LQAudioManager::I()->PlayBGM("walk", true, LQResource::LoadType::BuildIn));
+  Press('r');
+  EXPECT_THAT(_ads->VisibleViews, ElementsAre(AdFormat::Banner));
+  EXPECT_FALSE(LQAudioManager::I()->IsBGMPlaying());
+
+  Choose(InGameKey, "クリア");
+  Choose(MasterKey, "dev");
+  EXPECT_THAT(_ads->VisibleViews, ElementsAre());
+}
+
 TEST_F(DebugMenuTest, TogglesPassOnTheFlippedState) {
   ASSERT_TRUE(_ads->VisibleViews.contains(AdFormat::Banner));
   Choose(AdKey, "フッター");
@@ -218,10 +232,12 @@ TEST_F(DebugMenuTest, AnEnvironmentItemBootsTheGameAgain) {
 
   Click(Row("testA"));
   EXPECT_EQ(Scenes::ActiveName(), "Loading");
+  EXPECT_THAT(_ads->VisibleViews, ElementsAre());
   EXPECT_EQ(DebugService::MasterEnv(), "testA");
   EXPECT_TRUE(DebugService::IsForceUpdateMaster());
 
   ASSERT_TRUE(RunUntilScene("InGame"));
+  EXPECT_THAT(_ads->VisibleViews, ElementsAre(AdFormat::Banner));
   Choose(AdKey, "動画リワード");
   EXPECT_EQ(_ads->Showing, AdFormat::Rewarded);
 }
