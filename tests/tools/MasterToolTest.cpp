@@ -42,6 +42,7 @@ TEST(MasterTool, NamesTheTableRowAndColumnOfABadCell) {
                {"skin", "name", R"("Nobody")"},
                {"stage", "npc_id_list", R"("0,1,1,1,1,1,1,1,1,1")"},
                {"sdk_ids", "android", R"("")"},
+               {"version_info", "min_version_android", R"("v1.2")"},
                {"released_master", "app_version", R"("1/2")"},
                {"released_master", "android_master_version", "0"}};
   for (const auto& c : cases) {
@@ -54,6 +55,8 @@ TEST(MasterTool, NamesTheTableRowAndColumnOfABadCell) {
 TEST(MasterTool, NamesABadParameter) {
   const std::pair<const char*, double> cases[] = {{"ski_jump_ski_speed", 0},
                                                   {"normal_goal_consume_count", -1},
+                                                  {"home_auto_ad_interval", 5},
+                                                  {"ingame_leave_ad_interval", 0},
                                                   {"show_normal_skin_popup_by_gift_param", 0.5},
                                                   {"random_stage_queue_count", 999}};
   for (const auto& [keyword, number] : cases) {

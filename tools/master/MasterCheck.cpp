@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 
 constexpr int PlayerEntry = 0;
 constexpr size_t TreasureBoxCount = 9;
+constexpr float AdCountdownSeconds = 5;
 
 class Checker {
  public:
@@ -85,6 +86,11 @@ class Checker {
 
   void CheckVersions() {
     Require(_version.VersionInfo.Values().size() == 1, _version.VersionInfo, "needs exactly one row");
+    EachRow(_version.VersionInfo, [&](const VersionInfoDTO& row) {
+      int part = 0;
+      Require(LQUtil::ParseVer(row.MinVersionAndroid, part, part, part), "min_version_android",
+              "must be numbers with dots between them");
+    });
     Require(!_version.ReleasedMaster.Values().empty(), _version.ReleasedMaster, "needs a row");
     EachRow(_version.ReleasedMaster, [&](const ReleasedMasterDTO& row) {
       Require(!row.AppVersion.empty() && LQUtil::GetUrlEncodedText(row.AppVersion) == row.AppVersion,
@@ -109,10 +115,12 @@ class Checker {
       const auto require = [&](bool holds, std::string_view rule) {
         Require(holds, "number", fmt::format("{} {}", key, rule));
       };
-      if (key.ends_with("_speed") || key.ends_with("_distance")) {
+      if (key.ends_with("_speed") || key.ends_with("_distance") || key.ends_with("_leave_ad_interval")) {
         require(row.Number > 0, "must be positive");
       } else if (key.ends_with("_param") || key == "limit_snow_count") {
         require(row.Number >= 1, "must be at least 1");
+      } else if (key.ends_with("_auto_ad_interval")) {
+        require(row.Number > AdCountdownSeconds, "must be longer than the five-second countdown");
       } else if (key == "default_skin_id") {
         RequireId("number", Truncate(row.Number), _game.Skin);
       } else if (key == "random_stage_queue_count") {
