@@ -1,13 +1,14 @@
 #include "screens/boot/LoadingPresenter.h"
 
 #include "ads/AttManager.h"
-#include "data/master/DBModel.h"
 #include "engine/core/Random.h"
 #include "framework/Globals.h"
 #include "framework/LQGameManager.h"
 #include "framework/LQPopupManager.h"
 #include "platform/Platform.h"
+#include "screens/ScreenActions.h"
 #include "screens/popups/CommonPopup.h"
+#include "services/PlayerRecord.h"
 
 namespace tumble {
 
@@ -36,23 +37,20 @@ Routine AwaitConsent(Popup kind, Action onYes) {
   co_await Until([&isDone] { return *isDone; });
 }
 
-int IntegerParam(const char* key) { return Truncate(Service::Param()->GetParam(key)); }
-
 void GrantDefaultSkin() {
   if (Service::Skin()->GetPlayerSkinListCount() != 0) return;
-  const int id = IntegerParam("default_skin_id");
+  const int id = WholeParam("default_skin_id");
   Service::Skin()->CreatePlayerSkin(id);
   Service::Player()->SetPlayerSkinId(id);
 }
 
 void ApplyFirstLaunchSettings() {
-  auto& table = DBModel::I().Player.PlayerInfo;
-  PlayerInfoDTO& player = *table.Value();
+  PlayerInfoDTO& player = PlayerRecord();
   if (!player.IsLaunchFirst) return;
-  player.EnableSound = IntegerParam("default_sound_enable") == 1;
-  player.EnableVibe = IntegerParam("default_vibe_enable") == 1;
+  player.EnableSound = WholeParam("default_sound_enable") == 1;
+  player.EnableVibe = WholeParam("default_vibe_enable") == 1;
   player.IsLaunchFirst = false;
-  table.SaveAll();
+  SavePlayerRecord();
 }
 
 }  // namespace

@@ -1,16 +1,15 @@
 #include "screens/popups/SettingPanel.h"
 
 #include "framework/LQPopupManager.h"
-#include "framework/LQVibrateManager.h"
 #include "framework/Service.h"
+#include "screens/ScreenActions.h"
 #include "screens/popups/ConfigPopup.h"
 #include "screens/popups/GDPRConfigPopup.h"
 
 namespace tumble {
 
 void SettingPanel::OnFirstFrame() {
-  _settingBtn->OnClick().Subscribe(*this, [this] {
-    LQVibrateManager::I()->PlayVibrate(VibrateType::Medium);
+  OnTap(*_settingBtn, *this, [this] {
     ShowConfigPopup();
     Hide();
   });
