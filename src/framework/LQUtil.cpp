@@ -1,6 +1,5 @@
 #include "framework/LQUtil.h"
 
-#include <charconv>
 #include <limits>
 
 #include <fmt/core.h>
@@ -13,6 +12,7 @@
 #include "framework/Globals.h"
 #include "framework/LQResource.h"
 #include "framework/LQTimeUtil.h"
+#include "framework/NumberText.h"
 #include "platform/Uuid.h"
 
 namespace tumble {
@@ -111,17 +111,7 @@ bool LQUtil::ParseVer(std::string_view version, int& major, int& minor, int& pat
   return true;
 }
 
-std::optional<int> LQUtil::ParseInt(std::string_view text) {
-  constexpr std::string_view Spaces = " \t\r\n";
-  text.remove_prefix(std::min(text.find_first_not_of(Spaces), text.size()));
-  text = text.substr(0, text.find_last_not_of(Spaces) + 1);
-  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return number;
-}
+std::optional<int> LQUtil::ParseInt(std::string_view text) { return ParseNumber<int>(text); }
 
 std::optional<std::vector<int>> LQUtil::CommaToArray(std::string_view commaText) {
   std::vector<int> numbers;

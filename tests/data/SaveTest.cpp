@@ -126,6 +126,9 @@ TEST_F(SaveTest, ReportsFailedStatementsAndKeepsNothingOfAFailedWrite) {
   EXPECT_EQ(sql.CreateTable("twice", {id, skin, skin}), Define::SQLITE_ERROR);
   EXPECT_EQ(sql.CreateTable("player_skin", {id, skin, skin}), Define::SQLITE_ERROR);
   EXPECT_FALSE(sql.DropTable("twice"));
+  EXPECT_FALSE(sql.IsLackingForColumns("twice", {id, skin}));
+  EXPECT_FALSE(sql.IsLackingForColumns("player_skin", {id, skin}));
+  EXPECT_TRUE(sql.IsLackingForColumns("player_skin", {id}));
   EXPECT_TRUE(sql.GetAllData("twice").Columns.empty());
 
   Sql("CREATE TABLE picky (id INTEGER PRIMARY KEY, skin_id INTEGER CHECK (skin_id > 0))");

@@ -21,6 +21,8 @@ class DBModel : public Singleton<DBModel> {
 
   // The game master's address needs the version master.
   static std::string GetMasterDownloadUrl(std::string_view env, MasterType type);
+  // Brings the packaged key file into the data folder, unless it holds no key.
+  static void CopyDataFile();
 
   PlayerModel Player;
   VersionMasterModel Version;
@@ -29,7 +31,6 @@ class DBModel : public Singleton<DBModel> {
   bool IsCompleteLoadMasterData = false;
 
  private:
-  static void CopyDataFile();
   bool LoadPlayer();
 };
 

@@ -3,7 +3,7 @@
 #define SQLITE_HAS_CODEC
 #include <sqlcipher/sqlite3.h>
 
-#include "data/sqlite/NumberText.h"
+#include "framework/NumberText.h"
 
 namespace tumble {
 

@@ -18,11 +18,14 @@ class SQLiteStatement {
   enum class Step { Row, Done, Error };
 
   Step ExecuteSQL();
+  bool ExecuteReset();
+  bool ExecuteBindingClear();
   // Steps through all rows. Nothing when a step fails.
   std::optional<DataTable> CreateDataTable();
   // Runs the statement once for each record of the value lists.
   bool ParameterBinding(const ColumnList& columns, const QueryBuilder::DataList& dataList);
   int ColumnCount() const;
+  std::string GetColumnName(int index) const;
 
  private:
   friend class SQLiteConnection;
@@ -33,9 +36,6 @@ class SQLiteStatement {
   explicit SQLiteStatement(sqlite3_stmt* handle) : _handle(handle) {}
 
   bool Bind(int position, std::string_view attr, const std::string& text);
-  bool ExecuteReset();
-  bool ExecuteBindingClear();
-  std::string GetColumnName(int index) const;
   DataValue GetColumnValue(int index) const;
 
   std::unique_ptr<sqlite3_stmt, Finalize> _handle;

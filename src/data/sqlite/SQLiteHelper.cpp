@@ -2,25 +2,22 @@
 
 #include <fmt/core.h>
 
-#include "data/sqlite/SQLiteConnection.h"
 #include "data/sqlite/SaveFileUtility.h"
 #include "platform/Platform.h"
 
 namespace tumble {
 namespace {
 
-// Sets a variable until the end of the scope.
-template <class T>
-class ScopedValue {
+// Runs its step however the scope is left.
+class AtScopeEnd {
  public:
-  ScopedValue(T& variable, T value) : _variable(variable), _before(std::exchange(variable, value)) {}
-  ScopedValue(const ScopedValue&) = delete;
-  ScopedValue& operator=(const ScopedValue&) = delete;
-  ~ScopedValue() { _variable = _before; }
+  explicit AtScopeEnd(std::function<void()> step) : _step(std::move(step)) {}
+  AtScopeEnd(const AtScopeEnd&) = delete;
+  AtScopeEnd& operator=(const AtScopeEnd&) = delete;
+  ~AtScopeEnd() { _step(); }
 
  private:
-  T& _variable;
-  T _before;
+  std::function<void()> _step;
 };
 
 DataValue FirstValue(const DataTable& table) {
@@ -38,12 +35,21 @@ std::filesystem::path SQLiteHelper::Define::DatabasePath() {
   return Platform::Current().DataDirectory / DB_NAME;
 }
 
+int SQLiteHelper::Open() {
+  DatabasePtr = std::make_unique<SQLiteConnection>();
+  const int result = DatabasePtr->Open(Define::DatabasePath(), SaveFileUtility::GetDBKey());
+  if (result != Define::SQLITE_OK) Close();
+  return result;
+}
+
 int SQLiteHelper::CreateTable(std::string_view tableName, const ColumnList& columns) {
   return Run([&] {
     switch (IsExistTable(tableName)) {
-      case TableState::EXIST_TABLE: return AddLackingColumns(tableName, columns);
+      case TableState::EXIST_TABLE:
+        IsLackingForColumns(tableName, columns);
+        return CountColumns(tableName, columns) >= columns.size();
       case TableState::NOT_EXIST_TABLE:
-        return _database->Execute(QueryBuilder::CreateTableQuery(tableName, columns));
+        return DatabasePtr->Execute(QueryBuilder::CreateTableQuery(tableName, columns));
       default: return false;
     }
   });
@@ -52,7 +58,7 @@ int SQLiteHelper::CreateTable(std::string_view tableName, const ColumnList& colu
 SQLiteHelper::TableState SQLiteHelper::IsExistTable(std::string_view tableName) {
   TableState state = TableState::ERROR_PREPARE_SQL;
   Run([&] {
-    auto probe = _database->Prepare(
+    auto probe = DatabasePtr->Prepare(
         fmt::format("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='{}';", tableName));
     if (!probe) return false;
     const auto result = probe->CreateDataTable();
@@ -64,10 +70,29 @@ SQLiteHelper::TableState SQLiteHelper::IsExistTable(std::string_view tableName) 
   return state;
 }
 
+bool SQLiteHelper::IsLackingForColumns(std::string_view tableName, const ColumnList& columns) {
+  const size_t count = CountColumns(tableName, columns);
+  if (count == 0 || count == columns.size()) return false;
+  AlterTable(count, tableName, columns);
+  return true;
+}
+
+bool SQLiteHelper::AlterTable(size_t prevCnt, std::string_view tableName, const ColumnList& columns) {
+  const auto typed = QueryBuilder::GetInsertAttriList(columns);
+  const int result = Run([&] {
+    for (size_t i = prevCnt; i < columns.size(); ++i) {
+      const auto query = fmt::format("ALTER TABLE {} ADD COLUMN {} {}", tableName, columns[i].Name, typed[i]);
+      if (!DatabasePtr->Execute(query)) return false;
+    }
+    return true;
+  });
+  return result == Define::SQLITE_OK;
+}
+
 bool SQLiteHelper::DropTable(std::string_view tableName) {
   const int result = Run([&] {
     return IsExistTable(tableName) == TableState::EXIST_TABLE &&
-           _database->Execute(fmt::format("DROP TABLE {};", tableName));
+           DatabasePtr->Execute(fmt::format("DROP TABLE {};", tableName));
   });
   return result == Define::SQLITE_OK;
 }
@@ -75,7 +100,7 @@ bool SQLiteHelper::DropTable(std::string_view tableName) {
 int SQLiteHelper::InsertData(std::string_view tableName, const ColumnList& columns,
                              const RecordList& dtoList) {
   return RunInTransaction([&] {
-    auto replace = _database->Prepare(QueryBuilder::InsertDataQuery(tableName, columns));
+    auto replace = DatabasePtr->Prepare(QueryBuilder::InsertDataQuery(tableName, columns));
     return replace && replace->ParameterBinding(columns, QueryBuilder::CreateDataList(columns, dtoList));
   });
 }
@@ -86,16 +111,17 @@ int SQLiteHelper::InsertInitData(std::string_view tableName) {
 }
 
 int SQLiteHelper::ExecuteWithTransaction(const std::string& query) {
-  return RunInTransaction([&] { return _database->Execute(query); });
+  return RunInTransaction([&] { return DatabasePtr->Execute(query); });
 }
 
 int SQLiteHelper::RunInTransaction(const std::function<bool()>& work) {
   if (_isInTransaction) return Run(work);
   const int result = Run([&] {
-    const ScopedValue inTransaction(_isInTransaction, true);
-    if (!_database->TransactionStart()) return false;
-    if (work() && _database->TransactionCommit()) return true;
-    _database->TransactionRollBack();
+    _isInTransaction = true;
+    const AtScopeEnd leave([this] { _isInTransaction = false; });
+    if (!DatabasePtr->TransactionStart()) return false;
+    if (work() && DatabasePtr->TransactionCommit()) return true;
+    DatabasePtr->TransactionRollBack();
     return false;
   });
   return result == Define::SQLITE_OK ? result : Define::SQLITE_ERROR;
@@ -108,7 +134,7 @@ DataTable SQLiteHelper::GetAllData(std::string_view tableName) {
 DataTable SQLiteHelper::ExecuteQuery(const std::string& query) {
   std::optional<DataTable> table;
   Run([&] {
-    if (auto statement = _database->Prepare(query)) table = statement->CreateDataTable();
+    if (auto statement = DatabasePtr->Prepare(query)) table = statement->CreateDataTable();
     return table.has_value();
   });
   return std::move(table).value_or(DataTable());
@@ -123,29 +149,23 @@ bool SQLiteHelper::IsIntact() {
 }
 
 int SQLiteHelper::Run(const std::function<bool()>& work) {
-  if (_database) return work() ? Define::SQLITE_OK : Define::SQLITE_ERROR;
+  if (DatabasePtr) return work() ? Define::SQLITE_OK : Define::SQLITE_ERROR;
 
-  SQLiteConnection database;
-  const int result = database.Open(Define::DatabasePath(), SaveFileUtility::GetDBKey());
-  if (result != Define::SQLITE_OK) return result;
-  const ScopedValue open(_database, &database);
+  if (const int result = Open(); result != Define::SQLITE_OK) return result;
+  const AtScopeEnd close([this] { Close(); });
   return Run(work);
 }
 
-bool SQLiteHelper::AddLackingColumns(std::string_view tableName, const ColumnList& columns) {
-  if (columns.empty()) return true;
-  const auto probe =
-      _database->Prepare(fmt::format("SELECT * FROM {} WHERE {} = 1", tableName, columns.front().Name));
-  return probe && AlterTable(probe->ColumnCount(), tableName, columns);
-}
-
-bool SQLiteHelper::AlterTable(size_t prevCnt, std::string_view tableName, const ColumnList& columns) {
-  const auto typed = QueryBuilder::GetInsertAttriList(columns);
-  for (size_t i = prevCnt; i < columns.size(); ++i) {
-    const auto query = fmt::format("ALTER TABLE {} ADD COLUMN {} {}", tableName, columns[i].Name, typed[i]);
-    if (!_database->Execute(query)) return false;
-  }
-  return true;
+size_t SQLiteHelper::CountColumns(std::string_view tableName, const ColumnList& columns) {
+  if (columns.empty()) return 0;
+  size_t count = 0;
+  Run([&] {
+    const auto probe =
+        DatabasePtr->Prepare(fmt::format("SELECT * FROM {} WHERE {} = 1", tableName, columns.front().Name));
+    if (probe) count = probe->ColumnCount();
+    return probe.has_value();
+  });
+  return count;
 }
 
 }  // namespace tumble

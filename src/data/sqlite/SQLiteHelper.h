@@ -3,13 +3,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "data/sqlite/Column.h"
-#include "data/sqlite/DataTable.h"
+#include "data/sqlite/SQLiteConnection.h"
 #include "framework/Singleton.h"
 
 namespace tumble {
-
-class SQLiteConnection;
 
 // The operations on the encrypted database. Each opens and keys the file, does its work and closes the file
 // again, so there is nothing to shut down and nothing to lose when the process is killed.
@@ -24,9 +21,17 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
 
   enum class TableState { NOT_EXIST_TABLE, EXIST_TABLE, ERROR_PREPARE_SQL, ERROR_EXECUTE_SQL, ERROR_UNKNOWN };
 
+  // Opens and keys the file. Operations share that connection until Close; without it each opens its own.
+  int Open();
+  void Close() { DatabasePtr.reset(); }
+
   // Creates the table, or gives an existing one the trailing columns that it lacks.
   int CreateTable(std::string_view tableName, const ColumnList& columns);
   TableState IsExistTable(std::string_view tableName);
+  // True when the table's columns differ in number from the list's; it is then given those that it lacks.
+  bool IsLackingForColumns(std::string_view tableName, const ColumnList& columns);
+  // Adds the columns from position `prevCnt` on. False at the first that fails.
+  bool AlterTable(size_t prevCnt, std::string_view tableName, const ColumnList& columns);
   // True when there was such a table and it is gone.
   bool DropTable(std::string_view tableName);
 
@@ -48,10 +53,10 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
  private:
   // Opens the file for `work`, unless an operation further out has it open already.
   int Run(const std::function<bool()>& work);
-  bool AlterTable(size_t prevCnt, std::string_view tableName, const ColumnList& columns);
-  bool AddLackingColumns(std::string_view tableName, const ColumnList& columns);
+  // 0 on any failure.
+  size_t CountColumns(std::string_view tableName, const ColumnList& columns);
 
-  SQLiteConnection* _database = nullptr;
+  std::unique_ptr<SQLiteConnection> DatabasePtr;
   bool _isInTransaction = false;
 };
 

@@ -7,8 +7,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include "data/sqlite/NumberText.h"
 #include "engine/core/Data.h"
+#include "framework/NumberText.h"
 
 namespace tumble {
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "data/sqlite/NumberText.h"
 #include "data/sqlite/SQLiteHelper.h"
 #include "data/tables/MasterPayload.h"
+#include "framework/NumberText.h"
 
 namespace tumble {
 namespace {
