@@ -7,8 +7,17 @@
 namespace tumble {
 
 namespace {
-// From here on, the coarse mesh cannot be told from the fine one.
-constexpr float CoarseDistance = 24;
+// From these distances on, what the plainer meshes lack is hardly to be seen.
+constexpr float CoarseDistance = 22;
+constexpr float DistantDistance = 55;
+
+MeshDetail DetailFor(const Bounds& localBounds, const Mat4& model, Vec3 eye) {
+  const Bounds box = localBounds.Transformed(model);
+  const float distance = glm::distance(glm::clamp(eye, box.Min, box.Max), eye);
+  const float scale = std::cbrt(std::abs(glm::determinant(glm::mat3(model))));
+  if (distance < CoarseDistance * scale) return MeshDetail::Fine;
+  return distance < DistantDistance * scale ? MeshDetail::Coarse : MeshDetail::Distant;
+}
 }  // namespace
 
 Asset<Material> MeshRenderer::GetMaterial(size_t slot) const {
@@ -24,10 +33,8 @@ void MeshRenderer::SetMaterial(Asset<Material> material, size_t slot) {
 void MeshRenderer::Submit(DrawList& list, const Mat4& model) const {
   if (!_mesh) return;
   for (const auto& [slot, coarse] : _mesh->Surfaces(MeshDetail::Coarse)) {
-    const Bounds box = coarse.LocalBounds().Transformed(model);
-    const Vec3 eye = list.GetView().Eye();
-    const bool isNear = glm::distance(glm::clamp(eye, box.Min, box.Max), eye) < CoarseDistance;
-    list.Add({.Shape = isNear ? &_mesh->Surfaces().at(slot) : &coarse,
+    const MeshDetail detail = DetailFor(coarse.LocalBounds(), model, list.GetView().Eye());
+    list.Add({.Shape = &_mesh->Surfaces(detail).at(slot),
               .Look = GetMaterial(slot).get(),
               .Model = model,
               .ShadowShape = CastShadows ? &coarse : nullptr});

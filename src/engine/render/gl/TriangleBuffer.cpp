@@ -25,10 +25,9 @@ TriangleBuffer::TriangleBuffer(size_t vertexSize, std::initializer_list<Attribut
 
   GLuint location = 0;
   for (const Attribute& attribute : attributes) {
-    const bool isByte = attribute.Of == Attribute::Type::Byte;
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location++, attribute.Count, isByte ? GL_UNSIGNED_BYTE : GL_FLOAT, isByte,
-                          GLsizei(vertexSize), reinterpret_cast<const void*>(attribute.Offset));
+    glVertexAttribPointer(location++, attribute.Count, GL_FLOAT, GL_FALSE, GLsizei(vertexSize),
+                          reinterpret_cast<const void*>(attribute.Offset));
   }
 }
 

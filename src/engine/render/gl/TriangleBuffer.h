@@ -9,13 +9,10 @@
 
 namespace tumble::gl {
 
-// One input of a vertex shader. Bytes arrive there as numbers from 0 to 1.
+// One input of a vertex shader: a number of floats.
 struct Attribute {
-  enum class Type { Float, Byte };
-
   int Count = 0;
   size_t Offset = 0;
-  Type Of = Type::Float;
 };
 
 // Indexed triangles on the graphics device.

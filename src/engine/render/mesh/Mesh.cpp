@@ -5,7 +5,7 @@
 namespace tumble {
 
 namespace {
-constexpr float CoarseFineness = 0.55f;
+constexpr MeshQuality Qualities[] = {{}, {.Fineness = 0.55f}, {.Fineness = 0.35f, .SmallestPart = 0.36f}};
 }
 
 Asset<Mesh> Mesh::FromData(const Data& data) {
@@ -15,14 +15,12 @@ Asset<Mesh> Mesh::FromData(const Data& data) {
 }
 
 const std::map<int, Surface>& Mesh::Surfaces(MeshDetail detail) const {
-  auto& surfaces = detail == MeshDetail::Fine ? _fine : _coarse;
-  if (!surfaces) {
-    surfaces.emplace();
-    for (auto& [slot, geometry] : AssembleMesh(_root, detail == MeshDetail::Fine ? 1 : CoarseFineness)) {
-      surfaces->emplace(slot, std::move(geometry));
-    }
+  const auto [entry, isNew] = _surfaces.try_emplace(detail);
+  if (isNew) {
+    for (auto& [slot, geometry] : AssembleMesh(_root, Qualities[size_t(detail)]))
+      entry->second.emplace(slot, std::move(geometry));
   }
-  return *surfaces;
+  return entry->second;
 }
 
 }  // namespace tumble

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <map>
-#include <optional>
 
 #include "engine/render/mesh/MeshPart.h"
 #include "engine/render/mesh/Surface.h"
 
 namespace tumble {
 
-// Coarse meshes have fewer segments in their curves, for shadows and for what is far away.
-enum class MeshDetail { Fine, Coarse };
+// A coarse mesh has fewer segments in its curves, and a distant one also lacks its smallest parts.
+enum class MeshDetail { Fine, Coarse, Distant };
 
 // A model made of generated shapes; MeshPart.h describes its file. Its triangles are made when they are
 // first asked for, so a run without a window never pays for them.
@@ -19,13 +18,12 @@ class Mesh {
   static Asset<Mesh> FromData(const Data& data);
 
   const MeshPart& Root() const { return _root; }
-  // By material slot.
+  // By material slot; every detail has the same slots.
   const std::map<int, Surface>& Surfaces(MeshDetail detail = MeshDetail::Fine) const;
 
  private:
   MeshPart _root;
-  mutable std::optional<std::map<int, Surface>> _fine;
-  mutable std::optional<std::map<int, Surface>> _coarse;
+  mutable std::map<MeshDetail, std::map<int, Surface>> _surfaces;
 };
 
 }  // namespace tumble

@@ -108,7 +108,7 @@ std::vector<Mat4> Placements(const MeshPart& part) {
 
 class Assembler {
  public:
-  explicit Assembler(float fineness) : _fineness(fineness) {}
+  explicit Assembler(MeshQuality quality) : _quality(quality) {}
 
   void Add(const MeshPart& part, std::span<const Mat4> parents, Vec4 tint, int slot) {
     slot = part.Slot.value_or(slot);
@@ -123,24 +123,29 @@ class Assembler {
       for (const MeshPart& member : part.Parts) Add(member, places, tint, slot);
       return;
     }
-    Geometry shape = MakeShape(part, _fineness);
+    Geometry shape = MakeShape(part, _quality.Fineness);
     if (part.HasOpenTop) OpenTop(shape);
     Deform(shape, part);
     if (part.IsFlat) shape = Faceted(shape);
     Paint(shape, part);
-    for (const Mat4& place : places) Slots[slot].Append(shape, place, tint);
+    const Bounds bounds = shape.Measure();
+    Geometry& merged = Slots[slot];
+    for (const Mat4& place : places) {
+      const Vec3 size = bounds.Transformed(place).Extents() * 2.0f;
+      if (std::max({size.x, size.y, size.z}) >= _quality.SmallestPart) merged.Append(shape, place, tint);
+    }
   }
 
   std::map<int, Geometry> Slots;
 
  private:
-  float _fineness;
+  MeshQuality _quality;
 };
 
 }  // namespace
 
-std::map<int, Geometry> AssembleMesh(const MeshPart& root, float fineness) {
-  Assembler assembler(fineness);
+std::map<int, Geometry> AssembleMesh(const MeshPart& root, MeshQuality quality) {
+  Assembler assembler(quality);
   assembler.Add(root, std::array{Mat4(1)}, Vec4(1), 0);
   return std::move(assembler.Slots);
 }

@@ -7,8 +7,14 @@
 
 namespace tumble {
 
-// All the triangles of a part and the parts within it, by material slot. `fineness` scales the number of
-// segments in curves.
-std::map<int, Geometry> AssembleMesh(const MeshPart& root, float fineness = 1);
+struct MeshQuality {
+  // Scales the number of segments in curves.
+  float Fineness = 1;
+  // A part that is smaller in every direction is left out.
+  float SmallestPart = 0;
+};
+
+// All the triangles of a part and the parts within it, by material slot.
+std::map<int, Geometry> AssembleMesh(const MeshPart& root, MeshQuality quality);
 
 }  // namespace tumble

@@ -17,7 +17,7 @@ constexpr float FullTurn = glm::two_pi<float>();
 constexpr float QuarterTurn = glm::half_pi<float>();
 constexpr int MostSegments = 96;
 // Below this a shape is meant to be angular, and keeps its segments at any fineness.
-constexpr int FewestRoundSegments = 7;
+constexpr int FewestRoundSegments = 6;
 
 Vec2 Direction(float radians) { return {std::cos(radians), std::sin(radians)}; }
 
