@@ -109,7 +109,7 @@ TEST_F(SkinSceneTest, StandsStillUnderTheUnlockAdAndRunsOnHoweverItEnds) {
     Tap("UnlockSkinBtn");
     EXPECT_EQ(GameTime::Scale(), 0);
     EXPECT_EQ(NewEvents(), (Texts{"Reward:UnlockSkin", "Ads:Reward"}));
-    (_ads->*end)();
+    std::invoke(end, _ads);
     EXPECT_EQ(GameTime::Scale(), 1);
     RunSeconds(1);
   }
