@@ -38,12 +38,6 @@ Vec3 Camera::ScreenToWorld(Vec3 point) const {
   return GetNode().Position() + GetNode().Rotation() * (Vec3(slope, 1) * point.z);
 }
 
-Vec3 Camera::WorldToScreen(Vec3 point) const {
-  const Vec3 seen = glm::inverse(GetNode().Rotation()) * (point - GetNode().Position());
-  const Vec2 centered = Vec2(seen) / (HalfExtent(ScreenAspect()) * seen.z);
-  return {(centered + 1.0f) / 2.0f * Screen::Size(), seen.z};
-}
-
 void Camera::Describe(Fields& fields) {
   fields("field_of_view", FieldOfView);
   fields("near", _near);

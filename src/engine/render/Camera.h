@@ -25,9 +25,8 @@ class Camera : public Component {
   void SetStage(Node* stage) { _stage = stage; }
 
   Mat4 Projection(float aspect) const;
-  // Between the world and a pixel of the window, counted from its bottom left. z is the depth along the view.
+  // The point behind a pixel of the window, counted from its bottom left. z is the depth along the view.
   Vec3 ScreenToWorld(Vec3 point) const;
-  Vec3 WorldToScreen(Vec3 point) const;
 
   void Describe(Fields& fields) override;
 

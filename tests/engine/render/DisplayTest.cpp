@@ -36,7 +36,9 @@ class DisplayTest : Offscreen, public EngineTest {
   }
 
   Color At(Vec3 point) const {
-    const glm::ivec2 pixel = Camera::Main()->WorldToScreen(point);
+    const Camera& camera = *Camera::Main();
+    const Vec4 clip = camera.Projection(1) * glm::inverse(camera.GetNode().WorldMatrix()) * Vec4(point, 1);
+    const glm::ivec2 pixel = (Vec2(clip) / clip.w + 1.0f) / 2.0f * Screen::Size();
     return _frame.At(pixel.x, _frame.Height - 1 - pixel.y);
   }
 

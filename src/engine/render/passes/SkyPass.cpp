@@ -20,16 +20,32 @@ void main() {
 }
 )";
 
-constexpr std::string_view FragmentSource = R"(
+constexpr std::string_view SharedSource = R"(
 uniform sampler2D noise;
-uniform vec4 clouds;
+uniform vec4 top, horizon, bottom, clouds;
 uniform vec3 eye;
-uniform float time, stars;
-in vec3 ray;
-out vec4 result;
+uniform float time;
 
 const float CloudLevel = -60.0;
 const float CloudTileSize = 260.0;
+
+vec3 Backdrop(vec3 direction) {
+  float level = 1.0 - abs(direction.y);
+  return mix(direction.y > 0.0 ? top.rgb : bottom.rgb, horizon.rgb, level * level * level * level);
+}
+
+vec3 WithClouds(vec3 color, vec3 direction) {
+  vec2 below = eye.xz + direction.xz * (CloudLevel - eye.y) / min(direction.y, -0.02);
+  float billow = textureLod(noise, (below + time * vec2(0.9, 0.3)) / CloudTileSize, 0.0).r;
+  return mix(color, clouds.rgb, clouds.a * smoothstep(0.5, 0.72, billow) * smoothstep(0.06, 0.3, -direction.y));
+}
+)";
+
+constexpr std::string_view FragmentSource = R"(
+uniform float stars;
+in vec3 ray;
+out vec4 result;
+
 const float StarCells = 30.0;
 
 // One star at a random place in each cell of a grid around the eye.
@@ -49,10 +65,7 @@ void main() {
 #ifdef STARS
   color += vec3(1.0, 0.96, 0.85) * Star(direction) * stars;
 #endif
-  vec2 place = eye.xz + direction.xz * (CloudLevel - eye.y) / min(direction.y, -0.02);
-  float billow = textureLod(noise, (place + time * vec2(0.9, 0.3)) / CloudTileSize, 0.0).r;
-  float cover = smoothstep(0.5, 0.72, billow) * smoothstep(0.06, 0.3, -direction.y);
-  result = vec4(mix(color, clouds.rgb, cover * clouds.a), 1.0);
+  result = vec4(WithClouds(color, direction), 1.0);
 }
 )";
 
@@ -60,7 +73,13 @@ void main() {
 
 SkyPass::SkyPass() : _screen(ScreenTriangle()) {}
 
-void SkyPass::SetBackdrop(const gl::Shader& shader, const Sky& sky) {
+std::string_view SkyPass::BackdropSource() { return SharedSource; }
+
+void SkyPass::SetBackdrop(const gl::Shader& shader, const View& view, float seconds) {
+  const Sky& sky = view.Light;
+  shader.Set("eye", view.Eye());
+  shader.Set("time", seconds);
+  shader.Set("clouds", sky.Clouds);
   shader.Set("top", sky.Top);
   shader.Set("horizon", sky.Horizon);
   shader.Set("bottom", sky.Bottom);
@@ -73,14 +92,11 @@ void SkyPass::Draw(const View& view, float seconds) {
   if (!shader)
     shader = gl::Shader(
         VertexSource,
-        std::string(hasStars ? "#define STARS\n" : "").append(BackdropSource).append(FragmentSource));
+        std::string(hasStars ? "#define STARS\n" : "").append(SharedSource).append(FragmentSource));
 
   shader.Use();
   shader.Set("toWorld", glm::inverse(view.ViewProjection));
-  shader.Set("eye", view.Eye());
-  shader.Set("time", seconds);
-  SetBackdrop(shader, sky);
-  shader.Set("clouds", sky.Clouds);
+  SetBackdrop(shader, view, seconds);
   shader.Set("stars", sky.Stars);
   glDisable(GL_CULL_FACE);
   _screen.Draw();

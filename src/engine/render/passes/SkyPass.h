@@ -9,16 +9,10 @@ namespace tumble {
 // Fills what nothing solid has covered with the sky, its stars and the clouds far below.
 class SkyPass {
  public:
-  // The sky's gradient as a shader function. Haze takes the same colour, so that far things melt into the
-  // sky.
-  static constexpr std::string_view BackdropSource = R"(
-uniform vec4 top, horizon, bottom;
-vec3 Backdrop(vec3 direction) {
-  float level = 1.0 - abs(direction.y);
-  return mix(direction.y > 0.0 ? top.rgb : bottom.rgb, horizon.rgb, level * level * level * level);
-}
-)";
-  static void SetBackdrop(const gl::Shader& shader, const Sky& sky);
+  // The shader functions Backdrop and WithClouds, and the setting of their uniforms. Haze and mist take their
+  // colours from these too, so that far things melt into the sky.
+  static std::string_view BackdropSource();
+  static void SetBackdrop(const gl::Shader& shader, const View& view, float seconds);
 
   SkyPass();
 

@@ -68,12 +68,11 @@ void SurfacePass::SetView(const gl::Shader& shader) const {
   shader.Set("glyphs", GlyphUnit);
   shader.Set("viewProjection", _view.ViewProjection);
   shader.Set("sunProjection", ShadowPass::SunProjection(_view));
-  shader.Set("eye", _view.Eye());
   shader.Set("towardSun", NormalizeOrZero(sky.TowardSun));
   shader.Set("sunlight", sky.Sunlight);
   shader.Set("skylight", sky.Skylight);
   shader.Set("groundlight", sky.Groundlight);
-  SkyPass::SetBackdrop(shader, sky);
+  SkyPass::SetBackdrop(shader, _view, _seconds);
   shader.Set("hazeRange", sky.Haze);
 }
 

@@ -38,10 +38,10 @@ void main() {
 
 // Light is worked out on the colours as they are shown, so that a palette's values come out exactly.
 constexpr std::string_view FragmentSource = R"(
-uniform sampler2D noise, glyphs;
+uniform sampler2D glyphs;
 uniform sampler2DShadow shadowMap;
 uniform vec4 sunlight, skylight, groundlight, mainColor, accent, rimColor;
-uniform vec3 eye, towardSun;
+uniform vec3 towardSun;
 uniform vec2 hazeRange, flowed;
 uniform float grainScale, gloss, rim, glow;
 in vec3 place, facing, inShadowMap, inCells;
@@ -131,8 +131,12 @@ void main() {
   color.rgb = Lit(color.rgb, (eye - place) / away);
 #endif
   float haze = clamp((away - hazeRange.x) / (hazeRange.y - hazeRange.x), 0.0, 1.0);
-  haze = max(haze * (1.4 - 0.4 * haze), 1.0 - smoothstep(MistBottom, MistTop, place.y));
-  color.rgb = mix(color.rgb, Backdrop((place - eye) / away), haze);
+  vec3 direction = (place - eye) / away;
+  vec3 backdrop = Backdrop(direction);
+  color.rgb = mix(color.rgb, backdrop, haze * (1.4 - 0.4 * haze));
+#if defined(SHADER_lit) && !defined(SHADOWED)
+  color.rgb = mix(WithClouds(backdrop, direction), color.rgb, smoothstep(MistBottom, MistTop, place.y));
+#endif
 #endif
   result = color;
 }
@@ -150,7 +154,7 @@ gl::Shader MakeSurfaceShader(const SurfaceFeatures& features) {
   if (features.IsTwoSided) defines += "#define TWO_SIDED\n";
   if (features.IsText) defines += "#define TEXT\n";
   return {defines + std::string(VertexSource),
-          defines + std::string(SkyPass::BackdropSource).append(FragmentSource)};
+          defines + std::string(SkyPass::BackdropSource()).append(FragmentSource)};
 }
 
 }  // namespace tumble
