@@ -118,7 +118,7 @@ void AdService::ShowRewardVideoAd(Action onSuccess, Action onFailed, Action onWi
   if (!unit.Show()) onFailed();
 }
 
-void AdService::ShowBannerBottom() {
+void AdService::ShowBannerBottom(const Action& /*onFailed*/) {
   if (IsMaxInitialized) MAXBannerAdInstance.Show();
 }
 

@@ -32,8 +32,8 @@ class AdService : public Owner {
   // From will-show until the ad is closed or fails to display.
   bool IsFullScreenAdUp() const { return _isFullScreenAdUp; }
 
-  // Does nothing before the mediation is initialised.
-  void ShowBannerBottom();
+  // Does nothing before the mediation is initialised. A banner reports no failure, so `onFailed` never runs.
+  void ShowBannerBottom(const Action& onFailed = {});
   void HideBannerBottom() { MAXBannerAdInstance.Hide(); }
   void ShowRectangleBanner() { MAXRectangleBannerAdInstance.Show(); }
   void HideRectangleBanner() { MAXRectangleBannerAdInstance.Hide(); }

@@ -8,6 +8,7 @@
 #include "data/master/GlobalMasterEnv.h"
 #include "framework/Globals.h"
 #include "framework/LQTimeUtil.h"
+#include "framework/LQUtil.h"
 #include "framework/Service.h"
 #include "platform/Platform.h"
 
@@ -19,7 +20,7 @@ constexpr float RemoteConfigPause = 2;
 Analytics& Backend() { return *Platform::Current().Analytics; }
 
 // Padded, so that a dashboard's alphabetical order is the order of the levels.
-std::string FourDigits(int number) { return fmt::format("{:0{}}", number, number < 0 ? 5 : 4); }
+std::string FourDigits(int number) { return LQUtil::ZeroPadded(number, 4); }
 
 int CountUp(int PlayerAnalyticsDTO::*counter) {
   auto& table = DBModel::I().Player.PlayerAnalytics;
@@ -104,8 +105,8 @@ void AnalyticsService::SendStartUpCountEvent() {
 
 void AnalyticsService::SendEvent(const std::string& name) { Backend().SendDesignEvent(name, std::nullopt); }
 
-void AnalyticsService::SendEvent(const std::string& name, std::string_view, int paramVal) {
-  Backend().SendDesignEvent(name, paramVal);
+void AnalyticsService::SendEvent(const std::string& name, std::string_view, std::string_view paramVal) {
+  Backend().SendDesignEvent(name, LQUtil::ParseInt(paramVal));
 }
 
 void AnalyticsService::SendTenjinClearEvent(int orderId) {

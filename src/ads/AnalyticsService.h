@@ -49,8 +49,8 @@ class AnalyticsService : public Owner {
   void SendPlayCountEvent();
   void SendStartUpCountEvent();
   void SendEvent(const std::string& name);
-  // A design event's value has no name, so `paramName` is not sent.
-  void SendEvent(const std::string& name, std::string_view paramName, int paramVal);
+  // A design event's value has no name, so `paramName` is not sent. Nor is a value that is no whole number.
+  void SendEvent(const std::string& name, std::string_view paramName, std::string_view paramVal);
 
   // Tells the attribution service of a cleared level, if master data makes that level a milestone.
   void SendTenjinClearEvent(int orderId);

@@ -48,9 +48,6 @@ bool IsUnreserved(char c) {
          std::string_view("-._~").find(c) != std::string_view::npos;
 }
 
-// The sign does not count as a digit.
-std::string TwoDigits(int number) { return fmt::format("{:0{}}", number, number < 0 ? 3 : 2); }
-
 }  // namespace
 
 Color LQUtil::GetColorFromCode(std::string_view colorCode) {
@@ -132,9 +129,13 @@ std::string LQUtil::GetArrangeTermStr(std::string_view term) {
   return arranged;
 }
 
+std::string LQUtil::ZeroPadded(int number, int digits) {
+  return fmt::format("{:0{}}", number, number < 0 ? digits + 1 : digits);
+}
+
 std::string LQUtil::ConvertSecondToTimeString(int second) {
   const int minutes = std::max(second, 0) / 60;
-  return TwoDigits(minutes) + ":" + TwoDigits(second - minutes * 60);
+  return ZeroPadded(minutes, 2) + ":" + ZeroPadded(second - minutes * 60, 2);
 }
 
 std::string LQUtil::CreateUuid() { return MakeUuid(); }

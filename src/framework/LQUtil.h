@@ -54,6 +54,8 @@ std::vector<std::string> CommaToArrayStr(std::string_view commaText);
 // "2024-4-1 9:30:00" gives "2024/4/1 9:30".
 std::string GetArrangeTermStr(std::string_view term);
 std::string ConvertSecondToTimeString(int second);
+// With at least that many digits, of which the sign is not one.
+std::string ZeroPadded(int number, int digits);
 
 // Identifiers
 

@@ -123,10 +123,19 @@ TEST_F(AdServiceTest, EveryEndOfAnAdReachesItsRequesterAndRestoresTheSound) {
     EXPECT_EQ(TakeCalls(), row.Calls);
     EXPECT_TRUE(IsRestored());
     EXPECT_FALSE(Service::Ad()->IsFullScreenAdUp());
+    EXPECT_FALSE(Service::Ad()->MAXVideoAdInstace.IsShow);
     EXPECT_TRUE(_ads->IsReady(row.Format, "")) << "the next ad is loaded at once";
     const bool isStamped = row.Format == Interstitial && row.End == &FakeAdMediation::Close;
     EXPECT_EQ(PlayerRecord().LastFullScreenAdWatchedAt, isStamped ? LQTimeUtil::GetNow() : 0);
   }
+}
+
+TEST_F(AdServiceTest, ARewardRestoresTheSoundThoughItsAdIsStillUp) {
+  StartAds();
+  Request(Rewarded);
+  _ads->Reward();
+  EXPECT_TRUE(IsRestored());
+  EXPECT_TRUE(Service::Ad()->IsFullScreenAdUp());
 }
 
 TEST_F(AdServiceTest, TheRequestersEventComesBeforeTheAdKinds) {
@@ -251,12 +260,14 @@ TEST_F(AdServiceTest, FailedLoadsBackOffUntilOneSucceeds) {
   EXPECT_NEAR(secondsToNextLoad(), 2, 0.1);
 }
 
-TEST_F(AdServiceTest, AReplacedServiceLeavesNoListenerOrTimerBehind) {
+TEST_F(AdServiceTest, AReplacedServiceLeavesNoViewListenerOrTimerBehind) {
   Prepare();
   _ads->HasFill = false;
   Service::Ad()->LoadAdOnBoot();
+  Service::Ad()->ShowBannerBottom();
   LM::I()->Reboot();
   LM::I()->CasheData();
+  EXPECT_TRUE(_ads->VisibleViews.empty());
   _ads->HasFill = true;
   _ads->LoadCounts.clear();
 

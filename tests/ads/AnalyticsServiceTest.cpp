@@ -22,7 +22,7 @@ TEST_F(AnalyticsServiceTest, WritesEventsWithTheirExactTexts) {
   analytics.SendPlayCountEvent();
   analytics.SendPlayCountEvent();
   analytics.SendStartUpCountEvent();
-  analytics.SendEvent("Score", "points", 42);
+  analytics.SendEvent("Score", "points", "42");
 
   EXPECT_EQ(LoggedEvents(_dataDirectory.Path()),
             (Texts{"Start:10000", "Clear:0007", "Lose:0123", "InGameInter:0012", "PlayTime0012:80s",

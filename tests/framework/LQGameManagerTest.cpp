@@ -9,10 +9,11 @@ struct NotificationRecord : Notifications {
   void RegisterChannel(const NotificationChannel& channel) override { Channel = channel; }
   void Schedule(const Notification& notification) override { Scheduled.push_back(notification); }
   void CancelScheduled() override { Scheduled.clear(); }
-  void CancelDisplayed() override {}
+  void CancelDisplayed() override { IsAnyDisplayed = false; }
 
   NotificationChannel Channel;
   std::vector<Notification> Scheduled;
+  bool IsAnyDisplayed = false;
 };
 
 class LQGameManagerTest : public ServicesTest {
@@ -103,8 +104,10 @@ TEST_F(LQGameManagerTest, TheBackgroundSavesAndSchedulesOnceInitialised) {
   EXPECT_EQ(later.ChannelId, _notifications->Channel.Id);
   EXPECT_EQ(later.FireTime, Platform::Current().Clock->Now() + std::chrono::hours(24));
 
+  _notifications->IsAnyDisplayed = true;
   _game->SetInBackground(false);
   EXPECT_TRUE(_notifications->Scheduled.empty());
+  EXPECT_FALSE(_notifications->IsAnyDisplayed);
 }
 
 }  // namespace

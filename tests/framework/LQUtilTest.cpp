@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/text/Font.h"
 #include "framework/LQResource.h"
 #include "framework/LQUtil.h"
 #include "framework/LinqExt.h"
@@ -45,6 +47,8 @@ TEST_F(LQUtilTest, ReadsAndWritesTexts) {
   EXPECT_EQ(LQUtil::GetRGBHexFromColor({2, 0.5f, -1}), "FF7F00");
   EXPECT_EQ(LQUtil::GetColorFromCode("blue-ish"), Colors::Clear);
 
+  EXPECT_EQ(LQUtil::ZeroPadded(-7, 4), "-0007");
+
   EXPECT_THAT(LQUtil::CreateUuid(), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
   EXPECT_THAT(LQUtil::GenerateUUIDv4(), testing::MatchesRegex("[0-9a-f]{32}"));
   const std::string id = LQUtil::GenerateUserID(2000);
@@ -81,6 +85,26 @@ TEST_F(LQUtilTest, FindsTheNearestNode) {
   EXPECT_EQ(LQUtil::GetNearObject(self, self, true), nullptr);
 }
 
+TEST_F(LQUtilTest, AddsAComponentOnlyWhenTheNodeHasNone) {
+  Node& node = Node::Create("Eye");
+  const Camera& camera = LQUtil::GetComponentAlways<Camera>(node);
+  EXPECT_EQ(&LQUtil::GetComponentAlways<Camera>(node), &camera);
+  EXPECT_EQ(node.Components().size(), 1u);
+}
+
+TEST_F(LQUtilTest, PassesOverWhatIsAbsent) {
+  int sum = 0;
+  std::function<void(int, int)> add;
+  LQUtil::SafeCall(add, 1, 2);
+  add = [&sum](int a, int b) { sum += a + b; };
+  LQUtil::SafeCall(add, 3, 4);
+  EXPECT_EQ(LQUtil::CloneDeep(&sum), 7);
+  EXPECT_FALSE(LQUtil::CloneDeep<int>(nullptr));
+
+  EXPECT_TRUE(LQUtil::IsContainEnum<FontWeight>("bold"));
+  EXPECT_FALSE(LQUtil::IsContainEnum<FontWeight>("thin"));
+}
+
 TEST_F(LQUtilTest, FollowsFingers) {
   const auto step = [this](std::vector<Touch> touches) {
     for (const Touch& touch : touches) Input::Post(touch);
@@ -109,6 +133,12 @@ TEST_F(LQUtilTest, LoadsOnlyResourcesOfTheRightTypeBelowBuildIn) {
   EXPECT_TRUE(LQResource::LoadPrefab("Inside", LQResource::LoadType::Encrypt));
   EXPECT_FALSE(LQResource::LoadTextAsset("Inside", LQResource::LoadType::BuildIn));
   EXPECT_FALSE(LQResource::LoadPrefab("Outside", LQResource::LoadType::BuildIn));
+
+  _resources.Write("BuildIn/Dot.svg", R"(<svg width="8" height="8"><circle cx="4" cy="4" r="3"/></svg>)");
+  _resources.Write("BuildIn/Blink.anim.json", R"({"layers": [{"states": {"Once": {"duration": 1}}}]})");
+  EXPECT_TRUE(LQResource::LoadTexture("Dot", LQResource::LoadType::BuildIn));
+  EXPECT_TRUE(LQResource::LoadAnimatorController("Blink", LQResource::LoadType::BuildIn));
+  EXPECT_FALSE(LQResource::LoadPrefab("Dot", LQResource::LoadType::BuildIn));
 }
 
 }  // namespace

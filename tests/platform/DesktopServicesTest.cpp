@@ -57,7 +57,8 @@ TEST_F(DesktopServicesTest, AFileThatCannotBeReadOrReplacedStaysAsItIs) {
 }
 
 TEST_F(DesktopServicesTest, NamesTheZoneInEveryFormOfTz) {
-  for (const char* form : {"Europe/Berlin", ":Europe/Berlin", "/usr/share/zoneinfo/Europe/Berlin"}) {
+  for (const char* form : {"Europe/Berlin", ":Europe/Berlin", "/usr/share/zoneinfo/Europe/Berlin",
+                           "posix/Europe/Berlin", "/usr/share/zoneinfo/right/Europe/Berlin"}) {
     _zone.Set(form);
     EXPECT_EQ(CommonNativePlugin::GetTimeZoneNeme(), "Europe/Berlin") << form;
   }

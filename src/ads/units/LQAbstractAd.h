@@ -18,6 +18,7 @@ class LQAbstractAd : public Owner {
   virtual void Hide() = 0;
   // For a unit that holds on to its ad. With this mediation none does.
   virtual void DisposeAd() {}
+  virtual void OnApplicationPause(bool /*isPaused*/) {}
   virtual bool IsMasterEnabled() const { return true; }
 
   // These run once and are then empty.
@@ -31,6 +32,7 @@ class LQAbstractAd : public Owner {
   Action OnVideoAdClosed;
   Action OnClosed;  // of an interstitial
 
+  bool IsValid = false;
   bool IsShow = false;
 
  protected:

@@ -8,6 +8,9 @@ namespace tumble {
 // An ad that stays in view beside the game.
 class ViewAd : public LQAbstractAd {
  public:
+  // The unit that replaces this one after a reboot could not hide a view that it has not shown.
+  ~ViewAd() override { ViewAd::Hide(); }
+
   // Creates the view, hidden.
   void LoadAd(std::string adUnitId, AdPosition position);
   bool Show() override;
@@ -25,6 +28,8 @@ class ViewAd : public LQAbstractAd {
 class MAXBannerAd : public ViewAd {
  public:
   MAXBannerAd();
+
+  virtual std::string LogTag() const { return "[MAXBannerAd][" + AdUnitId() + "] "; }
 };
 
 class MAXRectangleBannerAd : public ViewAd {

@@ -42,6 +42,8 @@ std::string DesktopDevice::TimeZone() const {
   if (zone.starts_with(':')) zone.erase(0, 1);
   if (zone.starts_with('/')) zone = ZoneOfFile(zone);
   if (zone.empty() && !setting) zone = FirstLine("/etc/timezone");
+  // The zone database holds every zone again in these two folders.
+  if (zone.starts_with("posix/") || zone.starts_with("right/")) zone.erase(0, zone.find('/') + 1);
   return zone.empty() ? "UTC" : zone;
 }
 
