@@ -57,7 +57,7 @@ float CharacterView::ScaleFor(int count) const {
 
 void CharacterView::ChangeSnowTrn(int count) {
   _snowBallScale = ScaleFor(count);
-  _scaleTween = Tween::Scale(*_snowBallTrn, Vec3(_snowBallScale), ResizeTime).SetEase(Ease::Linear);
+  ScaleTween = Tween::Scale(*_snowBallTrn, Vec3(_snowBallScale), ResizeTime).SetEase(Ease::Linear);
   if (!IsCircus) SetNormalSnowBallPosition(count);
 }
 
@@ -67,7 +67,7 @@ void CharacterView::SetSnowBallScale(int count) {
 }
 
 void CharacterView::ResetSnowScale() {
-  _scaleTween.Kill();
+  ScaleTween.Kill();
   _snowBallTrn->SetLocalScale(Vec3(0));
 }
 

@@ -31,6 +31,8 @@ class CharacterView : public Component {
 
   // The racer stands on its ball, which its state then places.
   bool IsCircus = false;
+  // The latest resizing of the ball.
+  Tween ScaleTween;
 
  private:
   void WearEquippedSkin();
@@ -45,7 +47,6 @@ class CharacterView : public Component {
   Vec3 _initialSnowBallPos{0};
   float _snowBallDefaultScale = 0;
   float _scaleDiff = 0;
-  Tween _scaleTween;
 };
 
 }  // namespace tumble
