@@ -35,9 +35,9 @@ constexpr auto EnumNames(SurfacePattern) {
 //   "pattern"   "stripes" or "chequer" of "color" and "accent", fixed to the node
 //   "cell"      [x, y, z] width of a stripe or square along each of the node's axes, in world units, so that
 //               a stretched node gets more of them; 0 for no change along that axis. Two axes slant stripes.
-//   "gloss", "rim", "glow"    0 to 1: a highlight, a light edge (more than 1 widens it),
-//               and brightness that needs no sun
-//   "rim_color" the colour of that edge (white)
+//   "gloss"     a highlight, from 0 to 1
+//   "glow"      brightness that needs no sun, from 0 to 1
+//   "rim"       the strength of an edge in "rim_color" (white) around the silhouette; more than 1 widens it
 //   "blend"     true to see through the mesh's own translucent colours
 //   "two_sided" true to draw the backs of faces too
 //   "shadowed"  false to take no shadows, which is much cheaper for large, far things

@@ -17,9 +17,8 @@ class Mesh;
 //   "mesh", "material"   one particle, a unit wide; see MeshRenderer
 //   "count"      how many there are at a time
 //   "lifetime"   the seconds that each lives
-//   "emission"   "stream" sends them out one after another for ever, "steady" is a stream that has always
-//   been
-//                running, and "burst" sends all out at once
+//   "emission"   "stream" sends them out one after another for ever, "burst" all at once, and "steady" is
+//                a stream that has always been running
 //   "box"        the size of the space around the node in which they start
 //   "velocity", "scatter"    their speed along the node's axes, and by how much each may differ from it
 //   "gravity"    their downward acceleration; "drag" is the rate at which they lose speed

@@ -17,7 +17,6 @@ class RenderTexture {
 
   int Width() const { return _settings.Width; }
   int Height() const { return _settings.Height; }
-  int DepthBits() const { return _settings.DepthBits; }
 
   // Frees it for good: nothing is drawn into it any more.
   void Release();

@@ -54,9 +54,10 @@ struct Repetition {
 //   "arc"       the degrees that a round shape goes around y, from +x toward +z (360); the cut is left open
 //   "smooth"    true lays a curve through "points" or "path"
 //   "taper"     the width of the top over that of the bottom (1)
-//   "lumps"     how far noise pushes the surface along [x, y, z]; "lump_size" is a lump's width, "seed" picks
-//   them "cell"      cuts a box, grid or round shape into pieces no longer than this, for lumps to take hold
-//   of "detail"    segments around a round shape, which otherwise follow from its size. Triangles cost time.
+//   "lumps"     how far noise pushes the surface along [x, y, z]; "lump_size" is the width of a lump
+//   "seed"      picks other lumps, and another scatter of copies
+//   "cell"      cuts a box, grid or round shape into pieces no longer than this, for lumps to take hold of
+//   "detail"    segments around a round shape, which otherwise follow from its size
 //   "open_top"  true leaves out a top that is always covered, since even hidden faces cost time
 //   "flat"      true shows the facets
 // Place, in this order:
