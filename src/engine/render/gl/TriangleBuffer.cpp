@@ -26,7 +26,8 @@ TriangleBuffer::TriangleBuffer(size_t vertexSize, std::initializer_list<Attribut
   GLuint location = 0;
   for (const Attribute& attribute : attributes) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location++, attribute.Count, GL_FLOAT, GL_FALSE, GLsizei(vertexSize),
+    glVertexAttribPointer(location++, attribute.Count, attribute.IsBytes ? GL_UNSIGNED_BYTE : GL_FLOAT,
+                          attribute.IsBytes, GLsizei(vertexSize),
                           reinterpret_cast<const void*>(attribute.Offset));
   }
 }

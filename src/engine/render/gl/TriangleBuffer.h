@@ -9,10 +9,11 @@
 
 namespace tumble::gl {
 
-// One input of a vertex shader: a number of floats.
+// One input of a vertex shader. Bytes arrive there as numbers from 0 to 1.
 struct Attribute {
   int Count = 0;
   size_t Offset = 0;
+  bool IsBytes = false;
 };
 
 // Indexed triangles on the graphics device.

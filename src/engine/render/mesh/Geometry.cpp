@@ -44,7 +44,7 @@ void Geometry::Append(const Geometry& other, const Mat4& matrix, Vec4 tint) {
   for (const Vertex& vertex : other.Vertices) {
     const Vec3 normal = normalMatrix * vertex.Normal;
     const float length = std::max(glm::length(normal), std::numeric_limits<float>::min());
-    Vertices.push_back({matrix * Vec4(vertex.Position, 1), normal / length, vertex.Tint * tint});
+    Vertices.push_back({matrix * Vec4(vertex.Position, 1), normal / length, vertex.Tint.Unpacked() * tint});
   }
   const size_t second = IsMirroring(matrix) ? 2 : 1;
   for (size_t i = 0; i < other.Indices.size(); i += 3) {

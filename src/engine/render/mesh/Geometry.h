@@ -22,11 +22,21 @@ struct Bounds {
   Vec3 Max{std::numeric_limits<float>::lowest()};
 };
 
+// A colour in four bytes, since vertices are most of a mesh's memory.
+class PackedColor {
+ public:
+  PackedColor(Vec4 color) : _bytes(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f) {}
+  Vec4 Unpacked() const { return Vec4(_bytes) / 255.0f; }
+
+ private:
+  glm::vec<4, uint8_t> _bytes;
+};
+
 struct Vertex {
   Vec3 Position{0};
   // Text is not lit, and keeps its place in the glyph atlas here.
   Vec3 Normal{0, 1, 0};
-  Vec4 Tint{1};
+  PackedColor Tint{Vec4(1)};
 };
 
 // Triangles in main memory. The front of one is the side from which its corners run clockwise.

@@ -83,7 +83,7 @@ void Paint(Geometry& shape, const MeshPart& part) {
     vertex.Tint = glm::mix(ToVector(part.Paint), top, ShareOfHeight(bounds, vertex.Position.y));
     if (!part.Cap) continue;
     const float cover = glm::smoothstep(CapBegins, CapIsFull, (rotation * vertex.Normal).y);
-    vertex.Tint = glm::mix(vertex.Tint, ToVector(*part.Cap), cover);
+    vertex.Tint = glm::mix(vertex.Tint.Unpacked(), ToVector(*part.Cap), cover);
   }
 }
 
@@ -147,6 +147,10 @@ class Assembler {
 std::map<int, Geometry> AssembleMesh(const MeshPart& root, MeshQuality quality) {
   Assembler assembler(quality);
   assembler.Add(root, std::array{Mat4(1)}, Vec4(1), 0);
+  for (auto& [slot, geometry] : assembler.Slots) {
+    geometry.Vertices.shrink_to_fit();
+    geometry.Indices.shrink_to_fit();
+  }
   return std::move(assembler.Slots);
 }
 

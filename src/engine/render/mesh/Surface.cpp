@@ -12,7 +12,7 @@ void Surface::Draw() const {
   if (!_buffer) {
     _buffer = gl::TriangleBuffer(
         sizeof(Vertex),
-        {{3, offsetof(Vertex, Position)}, {3, offsetof(Vertex, Normal)}, {4, offsetof(Vertex, Tint)}});
+        {{3, offsetof(Vertex, Position)}, {3, offsetof(Vertex, Normal)}, {4, offsetof(Vertex, Tint), true}});
     _isUploaded = false;
   }
   if (!_isUploaded) _buffer.Upload(std::as_bytes(std::span(_geometry.Vertices)), _geometry.Indices);
