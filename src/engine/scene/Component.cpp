@@ -16,12 +16,21 @@ bool Component::IsActiveAndEnabled() const { return _isEnabled && !_isShutDown &
 void Component::Destroy() { System<World>().DestroyLater(*this); }
 
 Subscription Component::EveryFrame(std::function<void()> action) {
-  return _frame.Subscribe(*this, std::move(action));
+  return Stream(_frame, std::move(action));
 }
 
 Subscription Component::EveryLateFrame(std::function<void()> action) {
-  return _lateFrame.Subscribe(*this, std::move(action));
+  return Stream(_lateFrame, std::move(action));
 }
+
+Subscription Component::Stream(const Subject<>& frames, std::function<void()> action) {
+  // The hook or an earlier stream may have switched the component off in this very frame.
+  return frames.Subscribe(*this, [this, action = std::move(action)] {
+    if (TakesFrames()) action();
+  });
+}
+
+bool Component::TakesFrames() const { return _isRunning && _isStarted && !_node->IsDoomed(); }
 
 void Component::FollowActivity() {
   if (!_isCreated && !_isShutDown && _node->IsActiveInWorld()) {

@@ -61,6 +61,8 @@ class Component : public Owner {
   // Runs the hooks that a change of activity calls for.
   void FollowActivity();
   void Shutdown();
+  bool TakesFrames() const;
+  Subscription Stream(const Subject<>& frames, std::function<void()> action);
 
   Node* _node = nullptr;
   ComponentFactory _factory = nullptr;

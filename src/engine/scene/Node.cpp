@@ -55,6 +55,8 @@ void Node::SetParent(Node* parent, Keeping keeping) {
 
   const WorldPose before = Pose();
   newParent.Adopt(Detach());
+  // It may have been doomed only as a part of the tree that it has now left.
+  if (_isDoomed) System<World>().DestroyLater(*this);
   if (keeping == Keeping::WorldPose) {
     SetPosition(Vec3(before.Matrix[3]));
     SetRotation(before.Rotation);

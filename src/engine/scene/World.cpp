@@ -1,5 +1,7 @@
 #include "engine/scene/World.h"
 
+#include <algorithm>
+
 #include "engine/scene/ActiveSet.h"
 
 namespace tumble {
@@ -7,10 +9,6 @@ namespace tumble {
 World::World() {
   _top->_isWorld = true;
   _top->_isActiveInWorld = true;
-}
-
-bool World::TakesFrames(const Component& component) {
-  return component._isStarted && !component._node->_isDoomed;
 }
 
 void World::RunFirstFrameHooks() {
@@ -25,7 +23,7 @@ void World::RunFirstFrameHooks() {
 
 void World::RunFrameHooks() {
   ActiveSet<Component>::ForEach([](Component& component) {
-    if (!TakesFrames(component)) return;
+    if (!component.TakesFrames()) return;
     component.OnFrame();
     component._frame.Emit();
   });
@@ -33,7 +31,7 @@ void World::RunFrameHooks() {
 
 void World::RunLateFrameHooks() {
   ActiveSet<Component>::ForEach([](Component& component) {
-    if (!TakesFrames(component)) return;
+    if (!component.TakesFrames()) return;
     component.OnLateFrame();
     component._lateFrame.Emit();
   });
@@ -84,10 +82,13 @@ void World::AddScene(const Template& scene) {
 }
 
 void World::DestroyScenes() {
-  for (const auto& node : _top->_children) {
-    if (!node->_isKept) node->Destroy();
-  }
-  DestroyDoomed();
+  // What the destruction hooks put into the world belongs to the old scenes too.
+  do {
+    for (const auto& node : _top->_children) {
+      if (!node->_isKept) node->Destroy();
+    }
+    DestroyDoomed();
+  } while (!std::ranges::all_of(_top->_children, &Node::_isKept));
 }
 
 void World::DestroyEverything() {

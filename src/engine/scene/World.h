@@ -33,7 +33,6 @@ class World {
   void DestroyEverything();
 
  private:
-  static bool TakesFrames(const Component& component);
   static void DestroyNow(Node& node);
 
   std::unique_ptr<Node> _top = Node::Make();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Action.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
@@ -35,6 +36,15 @@ struct Probe : Component {
   void OnFirstFrame() override { Note("start"); }
   void OnFrame() override { Note("frame"); }
   void OnDestroy() override { Note("destroy"); }
+};
+
+// Runs what a test gives it in its hooks.
+struct Agent : Component {
+  Action Frame;
+  Action Destruction;
+
+  void OnFrame() override { Frame(); }
+  void OnDestroy() override { Destruction(); }
 };
 
 struct Manager : LQSingletonComponent<Manager> {};
@@ -80,6 +90,35 @@ TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrameAndLeavesNothingDangling) {
   EXPECT_FALSE(probe);
   EXPECT_EQ(calls, 0);
   EXPECT_THAT(hooks, ElementsAre("Child create", "Child destroy"));
+}
+
+TEST_F(SceneTest, ANodeTakenOutOfADoomedTreeGoesAllTheSame) {
+  Node& parent = Node::Create("Parent");
+  const Ref<Node> child = Node::Create("Child", &parent);
+  parent.Destroy();
+  child->SetParent(nullptr, Keeping::WorldPose);
+  RunFrames();
+  EXPECT_FALSE(child);
+}
+
+TEST_F(SceneTest, FrameStreamsStopTheMomentThatTheirNodeDoes) {
+  int calls = 0;
+  Agent& hidden = Node::Create("Hidden").Add<Agent>();
+  hidden.Frame = [&] { hidden.GetNode().SetActive(false); };
+  hidden.EveryFrame([&] { ++calls; });
+  Agent& doomed = Node::Create("Doomed").Add<Agent>();
+  doomed.EveryLateFrame([&] { doomed.GetNode().Destroy(); });
+  doomed.EveryLateFrame([&] { ++calls; });
+  RunFrames();
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(SceneTest, WhatADestructionHookLeavesBehindDoesNotReachTheNextScene) {
+  _resources.Write("Scenes/Empty.json", "{}");
+  Node::Create("Crate").Add<Agent>().Destruction = [] { Node::Create("Splinters"); };
+  Scenes::Load("Empty");
+  RunFrames();
+  EXPECT_FALSE(Scenes::FindNode("Splinters"));
 }
 
 TEST_F(SceneTest, ATemplateStatesOnlyWhatDiffersFromItsBase) {
