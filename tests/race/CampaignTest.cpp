@@ -42,5 +42,18 @@ TEST_F(CampaignTest, RandomTapsAndSteeringGetNothingStuck) {
   for (int race = 0; race < 5; ++race) ASSERT_NE(session.PlayRace().Result, "stuck");
 }
 
+TEST_F(CampaignTest, ARaceRepeatsExactlyWithItsSeed) {
+  const auto playWith = [this](uint64_t seed) {
+    _options.Seed = seed;
+    Start();
+    Session session(*_game, {.PlayStyle = Style::Idle, .Level = 20});
+    session.Boot();
+    return session.PlayRace().Seconds;
+  };
+  const auto first = playWith(7);
+  EXPECT_EQ(playWith(7), first);
+  EXPECT_NE(playWith(8), first);
+}
+
 }  // namespace
 }  // namespace tumble

@@ -2,7 +2,9 @@
 
 #include "engine/core/MessageBroker.h"
 #include "engine/motion/CameraDirector.h"
+#include "engine/render/WorldText.h"
 #include "framework/Service.h"
+#include "race/gimmicks/RoadGimmick.h"
 #include "race/goal/NormalGoalSnowBall.h"
 #include "race/goal/RateCube.h"
 #include "support/LoggedEvents.h"
@@ -95,6 +97,36 @@ TEST_F(GoalTest, AFullBallGetsOverAnyShippedObstacleWithEnoughLeftForTheLastCube
     EXPECT_EQ(Service::Stage()->BonusRate, 1 + 9 * Service::Param()->GetParam("normal_goal_rate_interval"))
         << gimmick->Name;
   }
+}
+
+TEST_F(GoalTest, ADeadHeatHasOneWinnerEvenWhereCrowdedLanesShareTheirExits) {
+  StartRace({.Racers = "0,1,1,1,1,1,1,1,1,1,1,1"});
+  const auto& racers = CharacterManager::I()->CharacterList();
+  for (const auto& racer : racers) {
+    racer->GetNode().SetPosition(racer->Model().CurrentGimmick->StartTransform->Position());
+  }
+  for (const auto& gimmick : StageManager::I()->GimmickList())
+    dynamic_cast<RoadGimmick&>(*gimmick).Complete();
+  RunFrames();
+  for (const auto& racer : racers) {
+    ASSERT_TRUE(racer->Model().IsIn(State::Bridge));
+    racer->GetNode().SetPosition(racer->Model().CurrentGimmick->EndTransform->Position());
+  }
+  RunFrames();
+
+  for (const auto& racer : racers) EXPECT_EQ(racer->Model().FieldLevel, 1);
+  EXPECT_EQ(std::ranges::count_if(racers, [](auto& racer) { return racer->Model().IsIn(State::Goal); }), 1);
+}
+
+TEST_F(GoalTest, TheCubesShowTheirRatesRoundedToOneDecimal) {
+  SetParameter("normal_goal_rate_interval", 0.25f);
+  StartRace({.HasBonus = true});
+  std::vector<std::string> labels;
+  for (const RateCube* cube : Scenes::FindNode("Course")->GetAllInChildren<RateCube>()) {
+    labels.push_back(cube->GetNode().GetInChildren<WorldText>()->Text());
+  }
+  EXPECT_THAT(labels, testing::ElementsAre("×1.0", "×1.3", "×1.5", "×1.8", "×2.0", "×2.3", "×2.5", "×2.8",
+                                           "×3.0", "×3.3"));
 }
 
 }  // namespace

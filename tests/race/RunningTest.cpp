@@ -94,5 +94,24 @@ TEST_F(RunningTest, TheFootstepsEndWithTheRace) {
   EXPECT_FALSE(LQAudioManager::I()->IsBGMPlaying());
 }
 
+TEST_F(RunningTest, TheFootstepsEndWithASceneThatIsLeftInMidRace) {
+  StartRace({});
+  ASSERT_TRUE(SteerUntil(Forward, [] { return LQAudioManager::I()->IsBGMPlaying(); }));
+  Scenes::Load(GlobalSceneName::InGame);
+  RunFrames(2);
+  EXPECT_FALSE(LQAudioManager::I()->IsBGMPlaying());
+}
+
+TEST_F(RunningTest, TheBallOfAFallenRacerStaysGoneHoweverFastItWasGrowing) {
+  StartRace({});
+  for (const int snow : {5, 6}) {
+    Player().Model().SetSnowCount(snow);
+    RunFrames(2);
+  }
+  Player().Model().SetState(State::FallDown);
+  RunFrames(2);
+  EXPECT_EQ(Player().GetNode().Get<CharacterView>()->SnowBallTrn().LocalScale(), Vec3(0));
+}
+
 }  // namespace
 }  // namespace tumble

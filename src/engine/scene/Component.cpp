@@ -15,9 +15,7 @@ bool Component::IsActiveAndEnabled() const { return _isEnabled && !_isShutDown &
 
 void Component::Destroy() { System<World>().DestroyLater(*this); }
 
-Subscription Component::EveryFrame(std::function<void()> action) {
-  return Stream(_frame, std::move(action));
-}
+Subscription Component::EveryFrame(std::function<void()> action) { return Stream(_frame, std::move(action)); }
 
 Subscription Component::EveryLateFrame(std::function<void()> action) {
   return Stream(_lateFrame, std::move(action));

@@ -1,5 +1,7 @@
 #include "race/goal/RateCube.h"
 
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "engine/render/Material.h"
@@ -25,7 +27,8 @@ void RateCube::Init(int index) {
   _renderer->SetMaterial(Resources::Load<Material>(
       fmt::format("{}RateCube{}", ResourcesData::RateCubeMaterialPath, index % ColorCount)));
   _rate = 1 + Param("normal_goal_rate_interval") * index;
-  _rateText->SetText(fmt::format("×{:.1f}", _rate));
+  // Left to itself, fmt rounds a half to the even digit, and would show 1.25 as 1.2 but 1.75 as 1.8.
+  _rateText->SetText(fmt::format("×{:.1f}", std::round(_rate * 10) / 10));
 }
 
 }  // namespace tumble

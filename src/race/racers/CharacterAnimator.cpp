@@ -10,7 +10,7 @@ constexpr int UpperBodyLayer = 1;
 
 }  // namespace
 
-void CharacterAnimator::Init() { _animator = GetNode().GetInChildren<Animator>(); }
+void CharacterAnimator::Init() { _animator = GetNode().GetInChildren<tumble::Animator>(); }
 
 void CharacterAnimator::Play(std::string_view state) { _animator->Play(state); }
 

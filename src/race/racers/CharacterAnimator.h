@@ -13,6 +13,7 @@ class Animator;
 class CharacterAnimator : public Component {
  public:
   void Init();
+  tumble::Animator* Animator() const { return _animator; }
 
   void Play(std::string_view state);
   void Play(std::string_view state, int layer, int time);
@@ -27,7 +28,7 @@ class CharacterAnimator : public Component {
   void PlayRun(bool isPushing);
 
  private:
-  Ref<Animator> _animator;
+  Ref<tumble::Animator> _animator;
 };
 
 }  // namespace tumble

@@ -57,7 +57,8 @@ float CharacterView::ScaleFor(int count) const {
 
 void CharacterView::ChangeSnowTrn(int count) {
   _snowBallScale = ScaleFor(count);
-  ScaleTween = Tween::Scale(*_snowBallTrn, Vec3(_snowBallScale), ResizeTime).SetEase(Ease::Linear);
+  std::erase_if(_scaleTweens, [](const Tween& tween) { return !tween.IsActive(); });
+  _scaleTweens.push_back(Tween::Scale(*_snowBallTrn, Vec3(_snowBallScale), ResizeTime).SetEase(Ease::Linear));
   if (!IsCircus) SetNormalSnowBallPosition(count);
 }
 
@@ -67,7 +68,7 @@ void CharacterView::SetSnowBallScale(int count) {
 }
 
 void CharacterView::ResetSnowScale() {
-  ScaleTween.Kill();
+  for (const Tween& tween : _scaleTweens) tween.Kill();
   _snowBallTrn->SetLocalScale(Vec3(0));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/motion/Tween.h"
@@ -20,6 +21,8 @@ class CharacterView : public Component {
   Node& SnowBallTrn() const { return *_snowBallTrn; }
   // Lets the ball grow or shrink to the size for that much snow, and moves it to match.
   void ChangeSnowTrn(int count);
+  // The latest of those changes of size.
+  Tween ScaleTween() const { return _scaleTweens.empty() ? Tween() : _scaleTweens.back(); }
   void SetSnowBallScale(int count);
   void ResetSnowScale();
   void SetNormalSnowBallPosition(int count);
@@ -31,8 +34,6 @@ class CharacterView : public Component {
 
   // The racer stands on its ball, which its state then places.
   bool IsCircus = false;
-  // The latest resizing of the ball.
-  Tween ScaleTween;
 
  private:
   void WearEquippedSkin();
@@ -47,6 +48,8 @@ class CharacterView : public Component {
   Vec3 _initialSnowBallPos{0};
   float _snowBallDefaultScale = 0;
   float _scaleDiff = 0;
+  // Oldest first. They overlap when the snow changes faster than the ball can follow.
+  std::vector<Tween> _scaleTweens;
 };
 
 }  // namespace tumble

@@ -90,16 +90,14 @@ void BaseState::EnterNextField() {
   _model->CurrentField = StageManager::I()->FieldList().at(level);
   if (_model->IsPlayer) Service::Analytics()->SendGimmickCount(Service::Player()->CurrentStageNum(), level);
 
-  // A ride goes on after the race is decided; its rider just stands where it lands.
   const bool isPlaying = InGameManager::I()->IsPlaying();
-  if (!isPlaying) _animator->PlayWholeBody(AnimatorStateName::Idle);
+  const bool isGoal = _model->CurrentField->IsGoal;
+  if (isGoal && isPlaying) return EnterGoal();
 
-  if (!_model->CurrentField->IsGoal) {
-    _model->CurrentGimmick = _model->MyGimmickList.at(level);
-    _model->SetState(CharacterStateType::Normal);
-  } else if (isPlaying) {
-    EnterGoal();
-  }
+  if (!isGoal) _model->CurrentGimmick = _model->MyGimmickList.at(level);
+  _model->SetState(CharacterStateType::Normal);
+  // A ride goes on after the race is decided; its rider just stands where it lands.
+  if (!isPlaying) _animator->PlayWholeBody(AnimatorStateName::Idle);
 }
 
 void BaseState::EnterGoal() {

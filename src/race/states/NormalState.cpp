@@ -42,6 +42,11 @@ void NormalState::OnEnd() {
 
 void NormalState::OnRaceOver() { OnUpdate(Vec2(0)); }
 
+// The audio outlives the scene, which may be left in the middle of a race.
+void NormalState::OnDestroy() {
+  if (LQAudioManager::I()) SetFootsteps(false);
+}
+
 void NormalState::Move(Vec2 direction) {
   RollSnowBall();
   const Vec3 forward =

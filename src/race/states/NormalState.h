@@ -14,6 +14,7 @@ class NormalState : public BaseState {
 
  protected:
   void OnRaceOver() override;
+  void OnDestroy() override;
 
  private:
   void Move(Vec2 direction);
