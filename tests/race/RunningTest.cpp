@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/render/WorldText.h"
 #include "framework/LQAudioManager.h"
 #include "framework/Service.h"
 #include "race/racers/CharacterView.h"
@@ -111,6 +112,24 @@ TEST_F(RunningTest, TheBallOfAFallenRacerStaysGoneHoweverFastItWasGrowing) {
   Player().Model().SetState(State::FallDown);
   RunFrames(2);
   EXPECT_EQ(Player().GetNode().Get<CharacterView>()->SnowBallTrn().LocalScale(), Vec3(0));
+}
+
+TEST_F(RunningTest, NamesAndTheFlagsCoinsShowOnlyWhereTheirAbFlagsAreOn) {
+  for (const bool isOn : {true, false}) {
+    SetTable(Masters().AbTest, R"("id", "keyword", "is_test")",
+             isOn ? R"([1, "test_display_chara_name", 1], [2, "test_show_coin_effect_after_flag", 1])" : "");
+    *Service::ABTest() = ABTestService();
+    StartRace({.Rows = {{.HasFlag = true}, {}}});
+    const Node& body = Player().GetNode();
+    EXPECT_EQ(body.GetInChildren<WorldText>()->Text(), isOn ? Service::Player()->PlayerName() : "");
+
+    PutAtEntry(Player(), 20);
+    const size_t parts = body.Children().size();
+    ASSERT_TRUE(SteerUntil(Forward, [] { return Player().Model().FieldLevel == 1; }));
+    EXPECT_EQ(body.Children().size(), parts + isOn);
+    RunSeconds(1.1f);
+    EXPECT_EQ(body.Children().size(), parts);
+  }
 }
 
 }  // namespace
