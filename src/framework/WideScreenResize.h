@@ -6,7 +6,7 @@
 namespace tumble {
 
 // Makes the canvas on its node match the screen's height when the screen is wider than the design. It decides
-// once, so it suits a screen of a fixed size; a canvas without a "match" follows a window by itself.
+// once; in a window that is resized later, the canvas fits the design by itself.
 class WideScreenResize : public Component {
  public:
   float WideScreenJudgeRate = GlobalParameter::ScreenSize.y / GlobalParameter::ScreenSize.x;

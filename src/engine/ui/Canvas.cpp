@@ -18,7 +18,7 @@ std::vector<Canvas*> Canvas::InOrder() {
 
 float Canvas::Scale() const {
   const Vec2 scales = glm::max(Screen::Size(), Vec2(1)) / DesignSize;
-  if (!Match) return std::min(scales.x, scales.y);
+  if (!Match || Screen::Size() != _firstScreenSize) return std::min(scales.x, scales.y);
   return std::pow(scales.x, 1 - *Match) * std::pow(scales.y, *Match);
 }
 
@@ -27,6 +27,7 @@ void Canvas::Describe(Fields& fields) {
   fields("match", Match);
 }
 
+void Canvas::OnCreate() { _firstScreenSize = Screen::Size(); }
 void Canvas::OnEnable() { ActiveSet<Canvas>::Add(*this); }
 void Canvas::OnDisable() { ActiveSet<Canvas>::Remove(*this); }
 
