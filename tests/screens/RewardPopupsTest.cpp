@@ -95,6 +95,7 @@ TEST_F(RewardPopupsTest, ADeclinedGiftMovesTheOfferOnAndATakenOneIsWornInTheNext
   Tap("GetBtn");
   _ads->Close();
   Tap("DeclineBtn");
+  EXPECT_FALSE(Shows("Cheer"));
   EXPECT_TRUE(Reloads());
   EXPECT_FALSE(Owns(2));
 
@@ -103,6 +104,7 @@ TEST_F(RewardPopupsTest, ADeclinedGiftMovesTheOfferOnAndATakenOneIsWornInTheNext
   TapAndWatch("GetBtn");
   EXPECT_EQ(NewEvents(), (Texts{"Reward:PopupSkin", "Ads:Reward"}));
   EXPECT_FALSE(Shows("GetBtn") || Shows("DeclineBtn"));
+  EXPECT_TRUE(Shows("Cheer"));
   EXPECT_EQ(NodeAt("NormalSkinPopup/Model3").Get<Animator>()->CurrentState(0).Name, "Joy");
   EXPECT_FALSE(Reloads(1.4f));
   EXPECT_TRUE(Reloads());

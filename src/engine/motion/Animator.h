@@ -28,6 +28,8 @@ class Animator : public Component {
   // already goes on undisturbed, unless a time is given.
   void Play(std::string_view state, int layer = AnyLayer, std::optional<float> normalizedTime = std::nullopt);
   void CrossFade(std::string_view state, float seconds);
+  // Puts the nodes into the current pose now, rather than with the next advance.
+  void ShowPose();
 
   StateInfo CurrentState(int layer);
   // AnyLayer when there is none of that name.
@@ -75,7 +77,6 @@ class Animator : public Component {
   void Advance(size_t layer, float seconds);
   void MoveRoot(const AnimatorController::State& state, float from, float to);
   void SampleLayer(size_t layer);
-  void ShowPose();
   Vec4 Mix(size_t channel, Vec4 from, Vec4 to, float share) const;
 
   Asset<AnimatorController> _controller;

@@ -38,7 +38,8 @@ in vec4 tint;
 flat in vec4 grade;
 out vec4 result;
 void main() {
-  vec4 color = texture(picture, uv) * tint;
+  // Of two mipmaps, the larger one: the smaller would be stretched and look blurred.
+  vec4 color = texture(picture, uv, -0.5) * tint;
   // A pale, cool grey, since a neutral one looks dirty beside snow.
   vec3 grey = dot(color.rgb, vec3(0.22, 0.43, 0.08)) + vec3(0.2, 0.25, 0.33) * color.a;
   result = vec4(mix(grey, color.rgb, grade.w) + grade.rgb * color.a, color.a);

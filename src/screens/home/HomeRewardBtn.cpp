@@ -21,6 +21,8 @@ void HomeRewardBtn::Init() {
   _loadingRot = Vec3(0);
   _loadingDisposable = Every(SpinnerStepSeconds, [this] { StepSpinner(); });
   EveryFrame([this] { CheckReadyReward(); });
+  // The screen is drawn once before that runs, and the spinner would flash by.
+  CheckReadyReward();
 }
 
 void HomeRewardBtn::StepSpinner() {

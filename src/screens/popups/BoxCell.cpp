@@ -19,6 +19,7 @@ void GrantAndEquip(const SkinDTO& skin) {
 
 void BoxCell::Init(int coin, Action onClick, Record<SkinDTO> skin) {
   StartRoutine(PlayBoxWaitAnimation());
+  if (coin != 0) skin = nullptr;
   _btn->OnClick().Subscribe(*this, [this, coin, onClick, skin] {
     if (std::exchange(_isClick, true)) return;
     if (skin) GrantAndEquip(*skin);

@@ -11,7 +11,7 @@ namespace tumble {
 // One treasure box. Its first click opens it and hands over what it holds.
 class BoxCell : public Component {
  public:
-  // The box holds `skin` if one is given, and else the coins.
+  // The box holds `skin` if one is given and `coin` is 0, and else the coins.
   void Init(int coin, Action onClick, Record<SkinDTO> skin);
   // Starts the closed box's wobble after a random delay, so that the boxes are out of step.
   Routine PlayBoxWaitAnimation();

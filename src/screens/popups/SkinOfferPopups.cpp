@@ -13,6 +13,7 @@ const Vec3 GiftPosition{0, -1.2f, 0};
 }  // namespace
 
 Routine SkinOfferPopup::ShowAnimation(Action callBack) {
+  _cheer->SetActive(true);
   if (_animator) _animator->Play(JoyStateName);
   co_await Seconds(CelebrationSeconds);
   callBack();
@@ -28,6 +29,7 @@ void SkinOfferPopup::Describe(Fields& fields) {
   fields("get_btn", GetBtn);
   // Not "close_btn", which the base would wire to a plain Hide.
   fields("decline_btn", CloseBtn);
+  fields("cheer", _cheer);
 }
 
 void NormalSkinPopup::Init(const Record<SkinDTO>& skin) {

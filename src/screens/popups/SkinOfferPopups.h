@@ -21,6 +21,10 @@ class SkinOfferPopup : public SkinPreviewPopup {
 
  protected:
   Ref<tumble::Animator> _animator;
+
+ private:
+  // Takes the place of the buttons once the skin is taken.
+  Ref<Node> _cheer;
 };
 
 // The gift after a cleared level.

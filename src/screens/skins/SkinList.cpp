@@ -14,7 +14,11 @@ void SkinList::UpdateContent(const SkinData& itemData) {
 
 void SkinList::UpdatePosition(float position) {
   _currentPosition = position;
-  if (_animator->IsActiveAndEnabled()) _animator->Play("scroll", Animator::AnyLayer, position);
+  if (_animator->IsActiveAndEnabled()) {
+    _animator->Play("scroll", Animator::AnyLayer, position);
+    // A page made while the scene loads is drawn before the animators next advance.
+    _animator->ShowPose();
+  }
   _animator->Speed = 0;
 }
 
