@@ -31,6 +31,19 @@ in vec4 tint;
 out vec4 result;
 void main() { result = tint; })";
 
+// Of two mipmaps this takes the larger one: the smaller would be stretched and look blurred.
+constexpr std::string_view OneSampleSource = R"(
+vec4 Sample(sampler2D picture, vec2 uv) { return texture(picture, uv, -0.5); })";
+
+constexpr std::string_view FourSamplesSource = R"(
+vec4 Sample(sampler2D picture, vec2 uv) {
+  vec2 right = dFdx(uv) / 4.0;
+  vec2 up = dFdy(uv) / 4.0;
+  return (texture(picture, uv - right - up) + texture(picture, uv + right - up) +
+          texture(picture, uv - right + up) + texture(picture, uv + right + up)) / 4.0;
+})";
+
+// Follows one of the two above.
 constexpr std::string_view TexturedSource = R"(
 uniform sampler2D picture;
 in vec2 uv;
@@ -38,8 +51,7 @@ in vec4 tint;
 flat in vec4 grade;
 out vec4 result;
 void main() {
-  // Of two mipmaps, the larger one: the smaller would be stretched and look blurred.
-  vec4 color = texture(picture, uv, -0.5) * tint;
+  vec4 color = Sample(picture, uv) * tint;
   // A pale, cool grey, since a neutral one looks dirty beside snow.
   vec3 grey = dot(color.rgb, vec3(0.22, 0.43, 0.08)) + vec3(0.2, 0.25, 0.33) * color.a;
   result = vec4(mix(grey, color.rgb, grade.w) + grade.rgb * color.a, color.a);
@@ -94,7 +106,7 @@ void Painter::Add(const Placement& placement, const Brush& brush, std::span<cons
   if (corners.size() < 3 || brush.Tint.A <= 0) return;
   if (_batches.empty() || _batches.back().Texture != brush.Texture ||
       _batches.back().Clip != placement.Clip) {
-    _batches.push_back({brush.Texture, placement.Clip, _indices.size()});
+    _batches.push_back({brush.Texture, brush.IsOversampled, placement.Clip, _indices.size()});
   }
 
   const auto first = static_cast<uint32_t>(_vertices.size());
@@ -116,10 +128,11 @@ void Painter::Prepare() {
                                                   {4, offsetof(Vertex, Tint)},
                                                   {4, offsetof(Vertex, Grade)}});
     _plainShader = gl::Shader(VertexSource, PlainSource);
-    _texturedShader = gl::Shader(VertexSource, TexturedSource);
+    _texturedShader = gl::Shader(VertexSource, std::string(OneSampleSource).append(TexturedSource));
+    _oversamplingShader = gl::Shader(VertexSource, std::string(FourSamplesSource).append(TexturedSource));
   }
   _buffer.Upload(std::as_bytes(std::span(_vertices)), _indices);
-  for (const gl::Shader* shader : {&_plainShader, &_texturedShader}) {
+  for (const gl::Shader* shader : {&_plainShader, &_texturedShader, &_oversamplingShader}) {
     shader->Use();
     shader->Set("screenSize", Screen::Size());
   }
@@ -133,7 +146,8 @@ void Painter::Flush() {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
   for (const Batch& batch : _batches) {
-    (batch.Texture ? _texturedShader : _plainShader).Use();
+    const gl::Shader& textured = batch.IsOversampled ? _oversamplingShader : _texturedShader;
+    (batch.Texture ? textured : _plainShader).Use();
     if (batch.Texture) batch.Texture->Bind();
     const glm::ivec2 corner = Snap(batch.Clip.Min);
     const glm::ivec2 size = glm::max(glm::ivec2(Snap(batch.Clip.Max)) - corner, 0);

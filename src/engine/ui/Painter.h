@@ -16,6 +16,8 @@ struct Brush {
   Color Tint = Colors::White;
   // Light added on top, wherever the texture covers.
   Vec3 Added{0};
+  // For a texture without mipmaps that is shown much smaller than it is, whose edges would be jagged.
+  bool IsOversampled = false;
 };
 
 // Draws the canvases. It gathers the widgets' shapes into one buffer, and starts a new draw call only where
@@ -45,6 +47,7 @@ class Painter {
 
   struct Batch {
     const gl::Texture* Texture = nullptr;
+    bool IsOversampled;
     Area Clip;
     size_t FirstIndex = 0;
     size_t IndexCount = 0;
@@ -61,6 +64,7 @@ class Painter {
   gl::TriangleBuffer _buffer;
   gl::Shader _plainShader;
   gl::Shader _texturedShader;
+  gl::Shader _oversamplingShader;
 };
 
 }  // namespace tumble

@@ -8,7 +8,8 @@ namespace tumble {
 void RawImage::Paint(Painter& painter, const Placement& placement) const {
   const auto source = Texture.lock();
   if (!source || !source->Texture()) return;
-  painter.AddRectangle(placement, {source->Texture(), Tint}, placement.Box, {Vec2(0), Vec2(1)});
+  const Brush brush{.Texture = source->Texture(), .Tint = Tint, .IsOversampled = true};
+  painter.AddRectangle(placement, brush, placement.Box, {Vec2(0), Vec2(1)});
 }
 
 }  // namespace tumble
