@@ -14,6 +14,7 @@
 #include "race/goal/NormalGoalGimmick.h"
 #include "race/goal/RateCube.h"
 #include "race/goal/SuperGoalLight.h"
+#include "race/racers/BallLift.h"
 #include "race/racers/CarrySnowBall.h"
 #include "race/racers/CharacterManager.h"
 #include "race/racers/CharacterPresenter.h"
@@ -35,6 +36,7 @@ void RegisterRaceComponents() {
   ComponentRegistry::Add<CharacterPresenter>("CharacterPresenter");
   ComponentRegistry::Add<CharacterView>("CharacterView");
   ComponentRegistry::Add<CarrySnowBall>("CarrySnowBall");
+  ComponentRegistry::Add<BallLift>("BallLift");
   ComponentRegistry::Add<NameCanvas>("NameCanvas");
 
   ComponentRegistry::Add<BridgeGimmick>("BridgeGimmick");

@@ -23,7 +23,8 @@ void CameraDirector::AdvanceAll(float seconds) {
 void CameraDirector::Direct(VirtualCamera& best, float seconds) {
   if (_live != &best) {
     _blendFrom = _shown;
-    _blendLeft = _live ? best.BlendTime : 0;
+    const bool isNear = glm::distance(_shown.Position, best.CurrentShot().Position) <= best.BlendReach;
+    _blendLeft = _live && isNear ? best.BlendTime : 0;
     _live = best;
   }
 

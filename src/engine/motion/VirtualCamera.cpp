@@ -28,6 +28,7 @@ void VirtualCamera::Describe(Fields& fields) {
   fields("field_of_view", FieldOfView);
   fields("damping", Damping);
   fields("blend_time", BlendTime);
+  fields("blend_reach", BlendReach);
 }
 
 void VirtualCamera::OnEnable() { ActiveSet<VirtualCamera>::Add(*this); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include "engine/scene/Node.h"
@@ -34,6 +35,8 @@ class VirtualCamera : public Component {
   Vec3 Damping{0};
   // Seconds of the blend when it takes over.
   float BlendTime = 0;
+  // From further away than this it cuts instead, since the flight could lead through anything.
+  float BlendReach = std::numeric_limits<float>::infinity();
 
  private:
   void OnEnable() override;

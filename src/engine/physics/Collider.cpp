@@ -38,6 +38,15 @@ const Extent& Collider::WorldExtent() {
   return _extent;
 }
 
+std::optional<float> Collider::SolidTopAt(Vec3 point) {
+  std::optional<float> highest;
+  ActiveSet<Collider>::ForEach([&](Collider& collider) {
+    const auto* box = collider.IsTrigger() ? nullptr : std::get_if<BoxShape>(&collider.WorldShape());
+    if (box) highest = std::max(highest, SurfaceBelow(*box, {point.x, collider.WorldExtent().Max.y + 1, point.z}));
+  });
+  return highest;
+}
+
 void Collider::ReportContacts() {
   std::vector<Collider*> all;
   ActiveSet<Collider>::ForEach([&](Collider& collider) {

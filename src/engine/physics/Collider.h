@@ -26,6 +26,8 @@ class Collider : public Component {
 
   void Describe(Fields& fields) override;
   static void ReportContacts();
+  // The height of the highest solid straight above or below the point.
+  static std::optional<float> SolidTopAt(Vec3 point);
 
  protected:
   Vec3 WorldCenter() const { return Vec3(GetNode().WorldMatrix() * Vec4(_center, 1)); }

@@ -1,5 +1,6 @@
 #include "race/racers/CharacterView.h"
 
+#include "engine/motion/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Fields.h"
 #include "framework/Service.h"
@@ -24,6 +25,7 @@ void CharacterView::Describe(Fields& fields) {
   fields("snow_effect", _snowEffect);
   fields("npc_skin_renderer", _npcSkinRenderer);
   fields("name_canvas", _nameCanvas);
+  fields("model_scale", _modelScale);
 }
 
 void CharacterView::Init(int charaId, const std::string&) {
@@ -37,6 +39,16 @@ void CharacterView::Init(int charaId, const std::string&) {
   } else {
     _npcSkinRenderer->SetMaterial(LoadLaneMaterial(charaId));
   }
+  _model = GetNode().GetInChildren<Animator>()->GetNode();
+  _model->SetLocalScale(Vec3(_modelScale));
+}
+
+void CharacterView::OnLateFrame() {
+  if (!_model) return;
+  // The name follows the model when an animation moves that. It stays on the ground, or it would cover a ball that the racer stands on.
+  const bool isOnBall = IsCircus && _snowBallTrn->IsActive();
+  const float height = isOnBall ? _snowBallTrn->LocalScale().y : 0;
+  _nameCanvas->GetNode().SetLocalPosition(_model->LocalPosition() - AxisY * height);
 }
 
 void CharacterView::WearEquippedSkin() {

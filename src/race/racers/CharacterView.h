@@ -36,13 +36,17 @@ class CharacterView : public Component {
   bool IsCircus = false;
 
  private:
+  void OnLateFrame() override;
   void WearEquippedSkin();
   float ScaleFor(int count) const;
 
   Ref<Node> _snowBallTrn;
+  Ref<Node> _model;
   Ref<Node> _snowEffect;
   Ref<MeshRenderer> _npcSkinRenderer;
   Ref<NameCanvas> _nameCanvas;
+  // Racers are smaller on the course than in the previews, so that the ball shows past their heads.
+  float _modelScale = 1;
   // The size that the ball was last told to have.
   float _snowBallScale = 0;
   Vec3 _initialSnowBallPos{0};

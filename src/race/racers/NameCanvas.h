@@ -8,7 +8,8 @@ namespace tumble {
 
 class WorldText;
 
-// The name that floats above a racer, where the A/B flag allows it.
+// The name that goes with a racer, where the A/B flag allows it. Of two names that would overlap, one shrinks
+// away until there is room again: the one that was made later, unless that is set to come first.
 class NameCanvas : public Component {
  public:
   // From here on the label faces the camera.
@@ -18,8 +19,14 @@ class NameCanvas : public Component {
   void Describe(Fields& fields) override;
 
  private:
+  void OnEnable() override;
+  void OnDisable() override;
+  bool IsCrowdedOut() const;
+
   Ref<WorldText> _nameText;
+  bool _comesFirst = false;
   Ref<Node> _camTrn;
+  float _shownShare = 1;
 };
 
 }  // namespace tumble
