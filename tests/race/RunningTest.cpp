@@ -30,6 +30,40 @@ TEST_F(RunningTest, GathersSnowByDistanceUpToTheLimitAndGrowsTheBall) {
   EXPECT_EQ(Player().GetNode().Position().x, Player().Model().CurrentField->MaxX);
 }
 
+TEST_F(RunningTest, TheBallIsShownOnTheStairsAndNotInsideThem) {
+  StartRace({.Rows = {{.Gimmick = "Stair"}, {}}});
+  const Node& racer = Player().GetNode();
+  const auto lift = [&] {
+    return racer.Find("BallModel")->Position().y - racer.Find("SnowBall")->Position().y;
+  };
+  PutAtEntry(Player(), 20);
+  ASSERT_TRUE(SteerUntil(Forward, [&] { return racer.Position().y > 2; }));
+  EXPECT_GT(lift(), 0.5f);
+
+  _finger.Steer(-Forward);
+  RunSeconds(0.2f);
+  EXPECT_LT(lift(), -0.5f);
+
+  ASSERT_TRUE(SteerUntil(Forward, [&] { return Player().Model().FieldLevel == 1; }));
+  RunSeconds(0.6f);
+  EXPECT_NEAR(lift(), 0, 1e-3f);
+}
+
+TEST_F(RunningTest, ARivalsNameGivesWayToThePlayersWhileTheyAreClose) {
+  StartRace({});
+  const auto size = [](CharacterPresenter& racer) {
+    return racer.GetNode().Find("NameText")->LocalScale().x;
+  };
+  InLane(0).GetNode().SetPosition(Player().GetNode().Position() - AxisX);
+  RunSeconds(0.3f);
+  EXPECT_EQ(size(Player()), 1);
+  EXPECT_EQ(size(InLane(0)), 0);
+
+  InLane(0).GetNode().SetPosition(Player().GetNode().Position() - AxisX * 4.0f);
+  RunSeconds(0.3f);
+  EXPECT_EQ(size(InLane(0)), 1);
+}
+
 TEST_F(RunningTest, ABoostStartsAboveTheLimitAndOnlyOnce) {
   SetParameter("boost_start_snow_count", 30);
   Service::Stage()->IsBoostStart = true;

@@ -42,7 +42,8 @@ std::optional<float> Collider::SolidTopAt(Vec3 point) {
   std::optional<float> highest;
   ActiveSet<Collider>::ForEach([&](Collider& collider) {
     const auto* box = collider.IsTrigger() ? nullptr : std::get_if<BoxShape>(&collider.WorldShape());
-    if (box) highest = std::max(highest, SurfaceBelow(*box, {point.x, collider.WorldExtent().Max.y + 1, point.z}));
+    if (box)
+      highest = std::max(highest, SurfaceBelow(*box, {point.x, collider.WorldExtent().Max.y + 1, point.z}));
   });
   return highest;
 }

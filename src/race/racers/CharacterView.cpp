@@ -45,7 +45,8 @@ void CharacterView::Init(int charaId, const std::string&) {
 
 void CharacterView::OnLateFrame() {
   if (!_model) return;
-  // The name follows the model when an animation moves that. It stays on the ground, or it would cover a ball that the racer stands on.
+  // The name follows the model when an animation moves that. It stays on the ground, or it would cover a ball
+  // that the racer stands on.
   const bool isOnBall = IsCircus && _snowBallTrn->IsActive();
   const float height = isOnBall ? _snowBallTrn->LocalScale().y : 0;
   _nameCanvas->GetNode().SetLocalPosition(_model->LocalPosition() - AxisY * height);

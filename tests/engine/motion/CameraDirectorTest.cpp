@@ -28,6 +28,12 @@ TEST_F(CameraDirectorTest, FollowsTheLiveCameraAndBlendsToOneOfHigherPriority) {
   EXPECT_TRUE(IsNear(eye.Position(), {3, 2.5f, -3}));
   RunSeconds(1);
   EXPECT_TRUE(IsNear(eye.Position(), {3, 0, -1}));
+
+  rig.Find("Far")->Get<VirtualCamera>()->BlendTime = 1;
+  rig.Find("Far")->Get<VirtualCamera>()->BlendReach = 5;
+  rig.Find("Close")->SetActive(false);
+  RunFrames();
+  EXPECT_TRUE(IsNear(eye.Position(), {3, 5, -5})) << "out of reach, it cuts";
 }
 
 }  // namespace
