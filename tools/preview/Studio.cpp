@@ -8,6 +8,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
 #include "platform/desktop/PackageDirectory.h"
 
 namespace tumble {
@@ -35,7 +37,7 @@ Picture ScaledDown(const Picture& large) {
       }
       const Vec4 pixel(sum.a > 0 ? Vec3(sum) / sum.a : Vec3(0), sum.a / (Oversampling * Oversampling));
       for (int channel = 0; channel < 4; ++channel)
-        small.Bytes.push_back(uint8_t(std::min(pixel[channel], 1.0f) * 255 + 0.5f));
+        small.Bytes.push_back(uint8_t(std::lround(std::min(pixel[channel], 1.0f) * 255)));
     }
   }
   return small;
@@ -54,7 +56,9 @@ Studio::Studio(const StudioSettings& settings)
   Node& stage = Node::Create("Stage");
   for (const std::string& path : settings.Scenery) Instantiate(path, stage);
   _subject = Node::Create("Turntable", &stage);
-  Instantiate(settings.Subject, *_subject);
+  Node& subject = Instantiate(settings.Subject, *_subject);
+  // A widget shows only on a canvas.
+  if (subject.Get<Rect>() && !subject.Get<Canvas>()) _subject->Add<Canvas>();
   PlaceCamera(stage);
   StartAnimation();
 }
