@@ -1,10 +1,9 @@
 #include "app/Options.h"
 
-#include <charconv>
-
 #include <CLI/CLI.hpp>
 
 #include "app/BuildSettings.h"
+#include "framework/NumberText.h"
 #include "platform/desktop/CurlHttpClient.h"
 
 namespace tumble {
@@ -14,24 +13,16 @@ constexpr int LargestWindowSide = 8192;
 
 // CLI11's own conversion would take "-1" and "010" for numbers that nobody meant.
 template <class T>
-std::optional<T> ParseNumber(std::string_view text) {
-  T number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return number;
-}
-
-template <class T>
 T NumberOf(const std::string& option, const std::string& text) {
-  if (const auto number = ParseNumber<T>(text)) return *number;
+  if (const auto number = ParseBareNumber<T>(text)) return *number;
   throw CLI::ValidationError(option,
                              "expected a number from 0 to " + std::to_string(std::numeric_limits<T>::max()));
 }
 
 WindowSettings WindowOf(std::string_view size) {
   const size_t cross = size.find('x');
-  const int width = ParseNumber<int>(size.substr(0, cross)).value_or(0);
-  const int height = cross == size.npos ? 0 : ParseNumber<int>(size.substr(cross + 1)).value_or(0);
+  const int width = ParseBareNumber<int>(size.substr(0, cross)).value_or(0);
+  const int height = cross == size.npos ? 0 : ParseBareNumber<int>(size.substr(cross + 1)).value_or(0);
   if (std::min(width, height) < WindowSettings::SmallestSide || std::max(width, height) > LargestWindowSide) {
     throw CLI::ValidationError("--window", "expected a size such as 540x960, each side from " +
                                                std::to_string(WindowSettings::SmallestSide) + " to " +

@@ -1,7 +1,6 @@
 #include "framework/LQTimeUtil.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -9,6 +8,7 @@
 #include "engine/core/Systems.h"
 #include "framework/Globals.h"
 #include "framework/LQUtil.h"
+#include "framework/NumberText.h"
 #include "platform/Platform.h"
 
 namespace tumble {
@@ -29,7 +29,7 @@ bool TakeNumber(std::string_view& text, size_t minDigits, size_t maxDigits, std:
                 int& number) {
   const size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
   if (digits < minDigits || digits > maxDigits || !text.substr(digits).starts_with(separator)) return false;
-  std::from_chars(text.data(), text.data() + digits, number);
+  number = ParseBareNumber<int>(text.substr(0, digits)).value_or(number);
   text.remove_prefix(digits + separator.size());
   return true;
 }

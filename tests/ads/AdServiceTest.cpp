@@ -17,11 +17,7 @@ class AdServiceTest : public ServicesTest {
   static constexpr float MusicVolume = 0.5f;
   static constexpr float EffectsVolume = 0.75f;
 
-  void SwapServices(Platform& platform) override {
-    auto ads = std::make_unique<FakeAdMediation>();
-    _ads = ads.get();
-    platform.Ads = std::move(ads);
-  }
+  void SwapServices(Platform& platform) override { _ads = FakeAdMediation::Install(platform); }
 
   // Up to just before LoadAdOnBoot. Pacing allows everything unless `parameters` say otherwise.
   void Prepare(std::map<std::string, float> parameters = {}) {

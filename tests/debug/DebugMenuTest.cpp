@@ -31,11 +31,7 @@ class DebugMenuTest : public GameTest {
     ASSERT_TRUE(Boot());
   }
 
-  void SwapServices(Platform& platform) override {
-    auto ads = std::make_unique<FakeAdMediation>();
-    _ads = ads.get();
-    platform.Ads = std::move(ads);
-  }
+  void SwapServices(Platform& platform) override { _ads = FakeAdMediation::Install(platform); }
 
   static const Text& TitleOf(const Node& row) { return *row.Find("Title")->Get<Text>(); }
 

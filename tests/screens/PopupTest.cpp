@@ -21,11 +21,7 @@ class PopupTest : public BootScreenTest {
  protected:
   void SetUp() override { ASSERT_TRUE(Boot()); }
 
-  void SwapServices(Platform& platform) override {
-    auto ads = std::make_unique<FakeAdMediation>();
-    _ads = ads.get();
-    platform.Ads = std::move(ads);
-  }
+  void SwapServices(Platform& platform) override { _ads = FakeAdMediation::Install(platform); }
 
   template <class T>
   Ref<T> Open(Popup kind) {

@@ -4,6 +4,11 @@
 
 namespace tumble {
 
+FakeAdMediation* FakeAdMediation::Install(Platform& platform) {
+  platform.Ads = std::make_unique<FakeAdMediation>();
+  return static_cast<FakeAdMediation*>(platform.Ads.get());
+}
+
 void FakeAdMediation::RewardAndClose() {
   Reward();
   Close();

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/AdMediation.h"
+#include "platform/Platform.h"
 
 namespace tumble {
 
@@ -12,6 +13,9 @@ namespace tumble {
 // stays up until the test ends it.
 class FakeAdMediation : public AdMediation {
  public:
+  // Puts a new one in place of the platform's mediation. The platform owns it.
+  static FakeAdMediation* Install(Platform& platform);
+
   // Ways to end the full-screen ad that is up.
   void Close() { Raise(End(), AdEvent::Hidden); }
   void RewardAndClose();

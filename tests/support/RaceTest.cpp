@@ -24,17 +24,7 @@ void RaceTest::SetUp() {
            "[1, 5, 5, 5, 0, 0, 1000], [2, 6, 8, 8, 7, 12, 2]");
 }
 
-void RaceTest::SwapServices(Platform& platform) {
-  auto ads = std::make_unique<FakeAdMediation>();
-  _ads = ads.get();
-  platform.Ads = std::move(ads);
-}
-
-void RaceTest::SetParameter(const std::string& key, float number) {
-  std::map<std::string, float> numbers{{key, number}};
-  for (const auto& row : Masters().Parameter.Values()) numbers.emplace(row->Keyword, row->Number);
-  SetParameters(numbers);
-}
+void RaceTest::SwapServices(Platform& platform) { _ads = FakeAdMediation::Install(platform); }
 
 void RaceTest::SetStage(const Stage& stage) {
   GameMasterModel& masters = Masters();

@@ -36,7 +36,6 @@ class RaceTest : public ServicesTest {
   void SetUp() override;
   void SwapServices(Platform& platform) override;
 
-  static void SetParameter(const std::string& key, float number);
   // Makes it the stage of level 1.
   static void SetStage(const Stage& stage);
   void Reload();

@@ -39,16 +39,7 @@ void ScreensTest::SetUp() {
   GoHome();
 }
 
-void ScreensTest::SwapServices(Platform& platform) {
-  auto ads = std::make_unique<FakeAdMediation>();
-  _ads = ads.get();
-  platform.Ads = std::move(ads);
-}
-
-void ScreensTest::Tune(Parameters changes) {
-  for (const auto& row : Masters().Parameter.Values()) changes.try_emplace(row->Keyword, row->Number);
-  SetParameters(changes);
-}
+void ScreensTest::SwapServices(Platform& platform) { _ads = FakeAdMediation::Install(platform); }
 
 void ScreensTest::SetLevelCoins(int coins) {
   SetTable(

@@ -14,7 +14,6 @@ namespace tumble {
 class ScreensTest : public ServicesTest {
  protected:
   using Texts = std::vector<std::string>;
-  using Parameters = std::map<std::string, float>;
 
   static constexpr int NormalSkinCount = 13;
   static constexpr int ItemSkin = 20;
@@ -25,8 +24,6 @@ class ScreensTest : public ServicesTest {
   void SetUp() override;
   void SwapServices(Platform& platform) override;
 
-  // Changes these parameters and keeps the others.
-  static void Tune(Parameters changes);
   static void SetLevelCoins(int coins);
   // Loads the game scene anew, and forgets the events so far.
   void GoHome();

@@ -31,11 +31,16 @@ void ServicesTest::SetTable(Table& table, std::string_view columns, std::string_
   table.CacheFromJson(MasterPayload::Parse(json).value());
 }
 
-void ServicesTest::SetParameters(const std::map<std::string, float>& numbers) {
+void ServicesTest::SetParameters(const Parameters& numbers) {
   std::vector<std::string> rows;
   for (const auto& [key, number] : numbers)
     rows.push_back(fmt::format(R"([{}, "{}", {}])", rows.size() + 1, key, number));
   SetTable(Masters().Parameter, R"("id", "keyword", "number")", fmt::to_string(fmt::join(rows, ", ")));
+}
+
+void ServicesTest::Tune(Parameters changes) {
+  for (const auto& row : Masters().Parameter.Values()) changes.try_emplace(row->Keyword, row->Number);
+  SetParameters(changes);
 }
 
 }  // namespace tumble

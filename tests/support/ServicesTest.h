@@ -12,6 +12,8 @@ namespace tumble {
 // fills them, so that no rule's test depends on the shipped tuning.
 class ServicesTest : public GameTest {
  protected:
+  using Parameters = std::map<std::string, float>;
+
   // Each starts the game anew: with the root alone, with the first wave of services, or with all of them.
   LQGameManager& StartRoot();
   LQGameManager& StartFirstWave();
@@ -22,7 +24,10 @@ class ServicesTest : public GameTest {
 
   // Replaces a master table: SetTable(game.Field, R"("id", "name")", R"([1, "Small"], [2, "Large"])").
   static void SetTable(Table& table, std::string_view columns, std::string_view rows);
-  static void SetParameters(const std::map<std::string, float>& numbers);
+  static void SetParameters(const Parameters& numbers);
+  // These two change some parameters and keep the others.
+  static void Tune(Parameters changes);
+  static void SetParameter(const std::string& key, float number) { Tune({{key, number}}); }
   static GameMasterModel& Masters() { return DBModel::I().Game; }
 };
 
