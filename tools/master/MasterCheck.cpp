@@ -206,7 +206,7 @@ class Checker {
 
   void CheckRacers() {
     EachRow(_game.Npc, [&](const NpcDTO& row) {
-      const int most = std::max<int64_t>(row.ResearchMinSnowCount, row.ResearchMaxSnowCount - int64_t{1});
+      const int64_t most = std::max<int64_t>(row.ResearchMinSnowCount, row.ResearchMaxSnowCount - int64_t{1});
       Require(row.ResearchMinSnowCount > 0, "research_min_snow_count", "must be positive");
       Require(row.ResearchMaxSnowCount >= row.ResearchMinSnowCount, "research_max_snow_count",
               "must not be below the minimum");

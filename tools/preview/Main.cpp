@@ -67,18 +67,16 @@ void Run(const StudioSettings& settings, const Shots& shots) {
 }  // namespace
 }  // namespace tumble
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App app("Draws a template into a PNG.", "tumble-preview");
   tumble::StudioSettings settings;
   tumble::Shots shots;
   tumble::AddOptions(app, settings, shots);
   CLI11_PARSE(app, argc, argv);
 
-  try {
-    tumble::Run(settings, shots);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "tumble-preview: {}\n", error.what());
-    return EXIT_FAILURE;
-  }
+  tumble::Run(settings, shots);
   return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "tumble-preview: {}\n", error.what());
+  return EXIT_FAILURE;
 }

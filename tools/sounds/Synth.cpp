@@ -15,7 +15,9 @@ constexpr float Pi = std::numbers::pi_v<float>;
 float SecondsAt(size_t index) { return static_cast<float>(index) / SampleRate; }
 
 // From -1 to 1. The standard distributions differ between libraries; the generator does not.
-float Draw(std::mt19937& random) { return static_cast<float>(random()) / std::mt19937::max() * 2 - 1; }
+float Draw(std::mt19937& random) {
+  return static_cast<float>(random()) / static_cast<float>(std::mt19937::max()) * 2 - 1;
+}
 
 float PeakOf(const Wave& wave) {
   const auto [lowest, highest] = std::ranges::minmax(wave);
@@ -105,7 +107,7 @@ bool Save(const Wave& wave, float peak, const std::filesystem::path& file) {
   const auto put = [&out](size_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.put(static_cast<char>(value >> (8 * i)));
   };
-  constexpr int SampleBytes = 2;
+  constexpr size_t SampleBytes = 2;
   constexpr int FormatBytes = 16;
   constexpr int HeaderBytesAfterSize = 36;
   constexpr int Pcm = 1;

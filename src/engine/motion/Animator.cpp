@@ -123,11 +123,6 @@ int Animator::LayerIndex(std::string_view name) const {
   return AnyLayer;
 }
 
-float Animator::LayerWeight(int layer) {
-  const Playback* playback = FindPlayback(layer);
-  return playback ? playback->Weight : 0;
-}
-
 void Animator::SetLayerWeight(int layer, float weight) {
   if (Playback* playback = FindPlayback(layer)) playback->Weight = weight;
 }

@@ -34,7 +34,6 @@ class Animator : public Component {
   StateInfo CurrentState(int layer);
   // AnyLayer when there is none of that name.
   int LayerIndex(std::string_view name) const;
-  float LayerWeight(int layer);
   void SetLayerWeight(int layer, float weight);
   // A parameter multiplies the speed of the states that name it, and is 1 until it is set.
   void SetFloat(std::string_view parameter, float value) { _parameters[std::string(parameter)] = value; }

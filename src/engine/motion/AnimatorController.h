@@ -14,13 +14,12 @@ namespace tumble {
 //   { "blend": 0.15,
 //     "layers": [
 //       { "name": "Base", "entry": "Idle", "states": {
-//           "Idle": { "duration": 2, "loop": true,
-//                     "tracks": { "Head": { "rotation": [[0, [0, -5, 0]], [0.5, [0, 5, 0]], [1, [0, -5, 0]]]
-//                     } } },
+//           "Idle": { "duration": 2, "loop": true, "tracks": {
+//               "Head": { "rotation": [[0, [0, -5, 0]], [0.5, [0, 5, 0]], [1, [0, -5, 0]]] } } },
 //           "Hop": { "duration": 0.4, "next": "Idle", "speed_parameter": "Haste",
 //                    "root_motion": [[0, [0, 0, 0]], [1, [0, 0, 1]]] } } },
-//       { "name": "Upper", "weight": 0, "states": { "Wave": { "tracks": { "Arm": { "rotation": [0, 0, 120] }
-//       } } } } ] }
+//       { "name": "Upper", "weight": 0, "states": {
+//           "Wave": { "tracks": { "Arm": { "rotation": [0, 0, 120] } } } } } ] }
 //
 // A track names a node below the animator ("." is its own); one that the model lacks is passed over. Its
 // curves (see Curve) are relative to the node's pose in the template: "position" is added, "rotation" (Euler

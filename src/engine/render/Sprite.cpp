@@ -24,6 +24,7 @@ Vec2 SvgSize(const std::string& svg) {
     return place == std::string::npos ? "" : tag.c_str() + place + prefix.size();
   };
   Vec2 size(SDL_atof(valueOf(" width=\"")), SDL_atof(valueOf(" height=\"")));
+  // NOLINTNEXTLINE(bugprone-unchecked-string-to-number-conversion): the caller refuses a size that stays 0
   if (size.x <= 0 || size.y <= 0) std::sscanf(valueOf(" viewBox=\""), "%*f %*f %f %f", &size.x, &size.y);
   return size;
 }

@@ -6,9 +6,10 @@ namespace tumble {
 
 Frustum::Frustum(const Mat4& viewProjection) {
   const Mat4 rows = glm::transpose(viewProjection);
+  size_t next = 0;
   for (int axis = 0; axis < 3; ++axis) {
-    _planes[2 * axis] = rows[3] + rows[axis];
-    _planes[2 * axis + 1] = rows[3] - rows[axis];
+    _planes[next++] = rows[3] + rows[axis];
+    _planes[next++] = rows[3] - rows[axis];
   }
 }
 

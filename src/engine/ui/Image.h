@@ -23,10 +23,9 @@ constexpr auto EnumNames(FillMethod) {
 //
 //   "Image": { "sprite": "Sprites/Ui/Coin", "keep_aspect": true }
 //   "Image": { "sprite": "Sprites/Ui/Bar", "border": 16, "color": "#35C46B", "fill_method": "horizontal",
-//   "fill": 0 }
+//              "fill": 0 }
 class Image : public Graphic {
  public:
-  const Asset<Sprite>& GetSprite() const { return _sprite; }
   // No sprite leaves the image empty.
   void SetSprite(Asset<Sprite> sprite);
 

@@ -11,8 +11,8 @@ namespace tumble {
 //
 //   { "components": { "Rect": { ... }, "Clip": {}, "ScrollList": { "content": "Content" } },
 //     "children": [ { "name": "Content", "components": {
-//       "Rect": { "anchor": "top_edge", "pivot": [0.5, 1] }, "Stack": { "direction": "column", "fit": true }
-//       } } ] }
+//       "Rect": { "anchor": "top_edge", "pivot": [0.5, 1] },
+//       "Stack": { "direction": "column", "fit": true } } } ] }
 class ScrollList : public PointerHandler {
  public:
   Node& Content() const { return _content->GetNode(); }

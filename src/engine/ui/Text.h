@@ -10,8 +10,9 @@ namespace tumble {
 
 // UTF-8 text in the node's rectangle. It shrinks where it would not fit, so it is never cut off.
 //
-//   "Text": { "text": "Level <color=#FFC933>3</color>", "size": 48, "outline": 5, "outline_color": "#1C2B4A"
-//   } "Text": { "size": 26, "weight": "medium", "color": "#1C2B4A", "wrap": true, "align": [0, 1] }
+//   "Text": { "text": "Level <color=#FFC933>3</color>", "size": 48, "outline": 5,
+//             "outline_color": "#1C2B4A" }
+//   "Text": { "size": 26, "weight": "medium", "color": "#1C2B4A", "wrap": true, "align": [0, 1] }
 //
 // See TextStyle for those and for "line_spacing" and "markup". With "fit_width" the node's Rect is as wide as
 // the text, which suits a label in a row; "shadow" repeats the outline that far below.

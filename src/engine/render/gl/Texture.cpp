@@ -23,7 +23,7 @@ Texture::Texture(const TextureSettings& settings, const void* pixels) : _setting
   _texture = Handle(id, [](GLuint texture) { glDeleteTextures(1, &texture); });
   Bind();
 
-  const int levels = settings.HasMipmaps ? std::bit_width(unsigned(std::max(Width(), Height()))) : 1;
+  const int levels = settings.HasMipmaps ? int(std::bit_width(unsigned(std::max(Width(), Height())))) : 1;
   glTexStorage2D(GL_TEXTURE_2D, levels, StorageOf(settings.Format), Width(), Height());
   const GLint wrap = settings.Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

@@ -248,7 +248,7 @@ class ShapeMaker {
         }
       }
     }
-    _shape.JoinRows(path.size() + 2 * endSteps, segments + 1);
+    _shape.JoinRows(path.size() + 2 * size_t(endSteps), segments + 1);
   }
 
   const MeshPart& _part;

@@ -32,7 +32,7 @@ GlyphAtlas::Glyph GlyphAtlas::Find(FontWeight weight, char32_t character, int pi
 }
 
 void GlyphAtlas::BeginPage() {
-  const std::vector<uint8_t> blank(PageSize * PageSize);
+  const std::vector<uint8_t> blank(size_t{PageSize} * PageSize);
   _page = std::make_shared<gl::Texture>(
       gl::TextureSettings{.Width = PageSize, .Height = PageSize, .Format = gl::PixelFormat::Red},
       blank.data());

@@ -26,7 +26,10 @@ char32_t ReadCharacter(std::string_view text, size_t& offset) {
 }
 
 size_t PreviousCharacter(std::string_view text, size_t offset) {
-  while (offset > 0 && IsContinuation(text[--offset])) continue;
+  while (offset > 0) {
+    --offset;
+    if (!IsContinuation(text[offset])) break;
+  }
   return offset;
 }
 
