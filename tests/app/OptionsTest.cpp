@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Options.h"
-#include "support/TempDirectory.h"
+#include "platform/desktop/TempDirectory.h"
 
 namespace tumble {
 namespace {

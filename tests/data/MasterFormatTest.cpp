@@ -7,7 +7,7 @@
 #include "data/tables/MasterTables.h"
 #include "engine/core/Data.h"
 #include "platform/Files.h"
-#include "support/TempDirectory.h"
+#include "platform/desktop/TempDirectory.h"
 
 namespace tumble {
 namespace {

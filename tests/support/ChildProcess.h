@@ -7,7 +7,7 @@
 
 #include <sys/types.h>
 
-#include "support/TempDirectory.h"
+#include "platform/desktop/TempDirectory.h"
 
 namespace tumble {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/desktop/ContentServer.h"
-#include "support/TempDirectory.h"
+#include "platform/desktop/TempDirectory.h"
 
 namespace tumble {
 

@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Template.h"
-#include "support/TempDirectory.h"
+#include "platform/desktop/TempDirectory.h"
 
 namespace tumble {
 

@@ -6,9 +6,9 @@
 
 #include "app/Application.h"
 #include "engine/scene/Scenes.h"
+#include "platform/desktop/TempDirectory.h"
 #include "support/DeviceRecord.h"
 #include "support/ScopedVariable.h"
-#include "support/TempDirectory.h"
 
 namespace tumble {
 

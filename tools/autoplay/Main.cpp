@@ -10,6 +10,7 @@
 
 #include "autoplay/Session.h"
 #include "engine/core/Screen.h"
+#include "platform/desktop/TempDirectory.h"
 
 namespace tumble {
 namespace {
@@ -18,24 +19,6 @@ namespace {
 class NoUrlOpener : public UrlOpener {
  public:
   bool Open(const std::string&) override { return false; }
-};
-
-// Stands in for the per-user folder, so that a run does not play on somebody's own save.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    if (!mkdtemp(_path.data())) throw std::runtime_error("cannot make a temporary folder");
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-  }
-
-  const std::string& Path() const { return _path; }
-
- private:
-  std::string _path = std::filesystem::temp_directory_path() / "tumble-autoplay-XXXXXX";
 };
 
 double ResidentMegabytes() {
@@ -86,7 +69,7 @@ void Play(std::span<const char* const> arguments) {
   auto options = ParseOptions(arguments, [&](CLI::App& app) { AddOptions(app, settings, races); });
   if (!options) return;
 
-  std::optional<ScratchFolder> scratch;
+  std::optional<TempDirectory> scratch;
   if (options->Desktop.DataDirectory.empty()) options->Desktop.DataDirectory = scratch.emplace().Path();
   options->Desktop.IsSimulated = true;
   options->Window.IsOffscreen = true;

@@ -1,20 +1,24 @@
-// Times the storage work that a frame may have to do. The files lie in the temporary folder, so TMPDIR
-// chooses the disk.
+// Times the launch, and the storage work that a frame may have to do. The files lie in the temporary folder,
+// so TMPDIR chooses the disk.
 
+#include <chrono>
 #include <cstdlib>
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <sqlcipher/sqlite3.h>
 
-#include "app/Options.h"
+#include "app/RealTime.h"
 #include "data/master/DBModel.h"
 #include "data/master/GlobalMasterEnv.h"
 #include "data/master/URL.h"
 #include "data/sqlite/QueryBuilder.h"
 #include "engine/Engine.h"
 #include "engine/core/Owner.h"
+#include "engine/scene/Scenes.h"
+#include "framework/Globals.h"
 #include "platform/desktop/PackageDirectory.h"
+#include "platform/desktop/TempDirectory.h"
 
 namespace tumble {
 namespace {
@@ -33,7 +37,45 @@ Routine DownloadGameMaster() {
                                     Fail);
 }
 
+// A new player's options, with the built-in server.
+Options OptionsFor(const TempDirectory& folder) {
+  Options options;
+  options.Desktop.DataDirectory = folder.Path();
+  options.Desktop.Game.ContentUrl.clear();
+  options.Window.IsOffscreen = true;
+  return options;
+}
+
+// A save as it is in play: it shares its file with the master tables, whose list every open reads.
+struct Storage {
+  Storage() {
+    Finish(Frames, DBModel::I().Init(Fail));
+    Finish(Frames, DownloadGameMaster());
+  }
+
+  TempDirectory Folder;
+  DesktopPlatform Services{OptionsFor(Folder).Desktop};
+  Engine Frames{{.ResourceRoot = PackageDirectory() / "resources"}};
+};
+
+// A first start, up to the first picture of the home screen. 2 s of it are the boot's fixed pause.
+void LaunchToHome(benchmark::State& state) {
+  setenv("TZ", "UTC", 1);  // nobody is there to agree to the terms
+  for (auto _ : state) {
+    const TempDirectory folder;
+    const auto start = std::chrono::steady_clock::now();
+    PlayInRealTime(OptionsFor(folder), [&] {
+      const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+      if (elapsed > std::chrono::minutes(1)) Fail();
+      if (Scenes::ActiveName() != GlobalSceneName::InGame) return false;
+      state.SetIterationTime(elapsed.count());
+      return true;
+    });
+  }
+}
+
 void PlayerSave(benchmark::State& state) {
+  const Storage storage;
   PlayerInfoDAO& table = DBModel::I().Player.PlayerInfo;
   for (auto _ : state) {
     ++table.Value()->Coin;
@@ -43,6 +85,7 @@ void PlayerSave(benchmark::State& state) {
 
 // The statements of a player save, on a file without a key. The game's own layer refuses to write one.
 void PlayerSaveUnencrypted(benchmark::State& state) {
+  const Storage storage;
   PlayerInfoDAO& table = DBModel::I().Player.PlayerInfo;
   const auto file = Platform::Current().DataDirectory / "plain.db";
   const auto open = [&] {
@@ -75,49 +118,32 @@ void PlayerSaveUnencrypted(benchmark::State& state) {
 }
 
 // From the built-in server: request, unzip, descramble, parse, map, and rewrite all twenty tables.
-void GameMasterDownload(benchmark::State& state, Engine* engine) {
+void GameMasterDownload(benchmark::State& state) {
+  Storage storage;
   GameMasterModel& game = DBModel::I().Game;
   for (auto _ : state) {
-    Finish(*engine, DownloadGameMaster());
+    Finish(storage.Frames, DownloadGameMaster());
     if (!game.IsSaved()) return state.SkipWithError("the rewrite failed");
   }
 }
 
-void RunAll(const std::filesystem::path& folder) {
-  DesktopSettings settings = Options().Desktop;
-  settings.DataDirectory = folder;
-  settings.Game.ContentUrl.clear();
-  const DesktopPlatform platform(settings);
-  Engine engine({.ResourceRoot = PackageDirectory() / "resources"});
-  Finish(engine, DBModel::I().Init(Fail));
-  // A player's save shares its file with the master tables, whose list every open reads.
-  Finish(engine, DownloadGameMaster());
-
-  for (auto* benchmark : {benchmark::RegisterBenchmark("PlayerSave", PlayerSave),
-                          benchmark::RegisterBenchmark("PlayerSaveUnencrypted", PlayerSaveUnencrypted),
-                          benchmark::RegisterBenchmark("GameMasterDownload", GameMasterDownload, &engine)}) {
-    benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
-  }
-  benchmark::RunSpecifiedBenchmarks();
-}
+BENCHMARK(LaunchToHome)->UseManualTime()->Iterations(1);
+BENCHMARK(PlayerSave)->UseRealTime();
+BENCHMARK(PlayerSaveUnencrypted)->UseRealTime();
+BENCHMARK(GameMasterDownload)->UseRealTime();
 
 }  // namespace
 }  // namespace tumble
 
 int main(int argc, char** argv) {
+  benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
-
-  std::string folder = std::filesystem::temp_directory_path() / "tumble-bench-XXXXXX";
-  int status = EXIT_SUCCESS;
   try {
-    if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make " + folder);
-    tumble::RunAll(folder);
+    benchmark::RunSpecifiedBenchmarks();
+    return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "tumble-bench: {}\n", error.what());
-    status = EXIT_FAILURE;
+    return EXIT_FAILURE;
   }
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
-  return status;
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/desktop/EventLog.h"
+#include "platform/desktop/TempDirectory.h"
 #include "support/LoggedEvents.h"
-#include "support/TempDirectory.h"
 
 namespace tumble {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/TempDirectory.h"
+#include "platform/desktop/TempDirectory.h"
 
 #include <cstdlib>
 #include <fstream>

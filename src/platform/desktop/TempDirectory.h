@@ -5,7 +5,7 @@
 
 namespace tumble {
 
-// A fresh folder that is removed with the object.
+// A fresh folder that is removed with the object, so that tools and tests stay off the player's own save.
 class TempDirectory {
  public:
   TempDirectory();
