@@ -26,8 +26,10 @@ void Finger::Hold(Vec2 point) {
 }
 
 void Finger::Lift() {
-  if (_heldAt) Input::Post(Touch{.Phase = TouchPhase::Ended, .Position = *_heldAt});
+  if (!_heldAt) return;
+  Input::Post(Touch{.Phase = TouchPhase::Ended, .Position = *_heldAt});
   _heldAt.reset();
+  ++_liftCount;
 }
 
 bool Finger::CanSteer() { return dynamic_cast<Joystick*>(UiInput::HitTest(Screen::Size() * StickPlace)); }

@@ -14,6 +14,7 @@ class Finger {
   // Comes down at the point, or slides there if it is down already.
   void Hold(Vec2 point);
   void Lift();
+  int LiftCount() const { return _liftCount; }
 
   // Whether the joystick is there, with nothing over it.
   static bool CanSteer();
@@ -22,6 +23,7 @@ class Finger {
 
  private:
   std::optional<Vec2> _heldAt;
+  int _liftCount = 0;
 };
 
 }  // namespace tumble

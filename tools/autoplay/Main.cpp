@@ -46,19 +46,23 @@ void AddOptions(CLI::App& app, SessionSettings& settings, int& races) {
   const auto atLeast = [](int least) {
     return CLI::Range(least, std::numeric_limits<int>::max()).description("");
   };
+  const auto addStyle = [&](const char* option, auto& style, const char* help) {
+    const auto choose = [&style, styles](const std::string& name) { style = styles.at(name); };
+    app.add_option_function<std::string>(option, choose, help)->check(CLI::IsMember(styles));
+  };
 
   app.description("Plays Tumble Trek in simulated time and prints a line of JSON for each race.");
   app.get_option("--data-dir")->description("Where the save lives (default: a temporary folder)");
   app.add_option("--races", races, "How many races to play (default 1)")->check(atLeast(0));
-  app.add_option_function<std::string>(
-         "--style", [&settings, styles](const std::string& name) { settings.PlayStyle = styles.at(name); },
-         "How to play (default good)")
-      ->check(CLI::IsMember(styles));
+  addStyle("--style", settings.PlayStyle, "How to play (default good)");
+  addStyle("--screens", settings.ScreenStyle, "How to go through the screens (default: as --style)");
   app.add_option("--level", settings.Level, "Set the saved level first")->check(atLeast(1));
   app.add_option("--fps", settings.FramesPerSecond, "Frames a simulated second (default 30)")
       ->check(CLI::Range(10, 1000));
   app.add_option("--late", settings.LateSeconds, "Seconds of hands off after each start")->check(atLeast(0));
-  app.add_flag("--render", settings.DrawsEveryFrame, "Draw every frame");
+  app.add_option("--audit", settings.Ledger, "Hold the balance against the tapped buttons, and list the payments here")->type_name("FILE");
+  app.add_flag_callback("--render", [&settings] { settings.DrawInterval = 1; }, "Draw every frame");
+  app.add_option("--render-every", settings.DrawInterval, "Draw one frame in this many")->check(atLeast(1));
   app.add_option("--shots", settings.ShotsDirectory, "Save a picture of every screen and obstacle here")
       ->type_name("DIR");
 }
@@ -77,7 +81,7 @@ void Play(std::span<const char* const> arguments) {
 
   Application game(*options);
   game.Services().Urls = std::make_unique<NoUrlOpener>();
-  if (settings.DrawsEveryFrame || !settings.ShotsDirectory.empty()) game.OpenWindow(options->Window);
+  if (settings.DrawInterval > 0 || !settings.ShotsDirectory.empty()) game.OpenWindow(options->Window);
   game.Start();
   Screen::Resize(Vec2(options->Window.Width, options->Window.Height));
 

@@ -17,7 +17,9 @@ namespace {
 // Long enough for a screen to have finished opening.
 constexpr float ReadingTime = 1.5f;
 constexpr float PokingTime = 0.15f;
+constexpr float AdWatchingTime = 5;
 constexpr int SwipeSteps = 4;
+constexpr const char* AdScreen = "Ad";
 
 // The buttons that lead on, the most preferred first.
 constexpr std::string_view WaysOn[] = {"AdContinueBtn", "AdCloseBtn", "AdDebuggerCloseBtn",
@@ -39,7 +41,7 @@ std::vector<Control*> Reachable() {
 }  // namespace
 
 std::string CurrentScreenName() {
-  if (Service::Ad() && Service::Ad()->IsFullScreenAdUp()) return "Ad";
+  if (Service::Ad() && Service::Ad()->IsFullScreenAdUp()) return AdScreen;
   const BasePopup* topmost = nullptr;
   for (const BasePopup* popup : System<World>().Top().GetAllInChildren<BasePopup>()) {
     if (popup->IsActiveAndEnabled()) topmost = popup;
@@ -56,7 +58,12 @@ void Navigator::PlanTour() { _tour = {"SettingBtn", "SkinBtn", "RewardBtn"}; }
 
 void Navigator::Act(float seconds) {
   const std::string screen = CurrentScreenName();
-  _waited = std::exchange(_screen, screen) == screen ? _waited + seconds : 0;
+  _waited += seconds;
+  if (std::exchange(_screen, screen) != screen) {
+    // Poking closes an ad long before its reward, so every other one is watched first.
+    const bool watches = _style == Style::Random && screen == AdScreen && _random.Integer(0, 2) == 0;
+    _waited = watches ? -AdWatchingTime : 0;
+  }
   if (_waited < (_style == Style::Random ? PokingTime : ReadingTime)) return;
   _waited = 0;
   if (_style == Style::Random) return PokeAround();
@@ -101,7 +108,7 @@ void Navigator::PokeAround() {
       return _finger.Tap(point);
     }
     case WayOn:
-      // Rarely, or no rewarded ad would ever be watched to its end.
+      // Rarely, so that there is time to try everything else.
       if (_random.Integer(0, 8) == 0) MoveOn();
       return;
     default: return;

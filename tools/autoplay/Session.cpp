@@ -27,7 +27,8 @@ Session::Session(Application& game, SessionSettings settings)
       _settings(std::move(settings)),
       _frameTime(1.0f / _settings.FramesPerSecond),
       _driver(_settings.PlayStyle, RandomSource(_settings.Seed).Next()),
-      _navigator(_settings.PlayStyle, RandomSource(~_settings.Seed).Next(), _finger) {
+      _navigator(_settings.ScreenStyle.value_or(_settings.PlayStyle), RandomSource(~_settings.Seed).Next(), _finger) {
+  if (!_settings.Ledger.empty()) _audit.emplace(*game.Services().Ads, _settings.Ledger);
   if (_settings.ShotsDirectory.empty()) return;
   _camerawork.emplace(game, _settings.ShotsDirectory);
   _navigator.PlanTour();
@@ -85,17 +86,20 @@ bool Session::PlayUntil(const std::function<bool()>& isDone, float patience) {
 }
 
 void Session::PlayFrame() {
+  const int lifts = _finger.LiftCount();
   UseFinger();
+  if (_audit && _finger.LiftCount() != lifts) _audit->ReadButtons();
 
   const auto start = std::chrono::steady_clock::now();
   _game.Step(_frameTime);
-  if (_settings.DrawsEveryFrame) {
+  if (_settings.DrawInterval > 0 && ++_frameCount % _settings.DrawInterval == 0) {
     _game.Draw();
     _game.FinishDrawing();
   }
   _lastFrameMilliseconds =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
+  if (_audit) _audit->CheckBalance();
   if (_camerawork) _camerawork->Watch(_frameTime);
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/Application.h"
 #include "autoplay/Camerawork.h"
+#include "autoplay/CoinAudit.h"
 #include "autoplay/Driver.h"
 #include "autoplay/Navigator.h"
 
@@ -15,14 +16,18 @@ namespace tumble {
 
 struct SessionSettings {
   Style PlayStyle = Style::Good;
+  // For everything but the race, where it is not the same.
+  std::optional<Style> ScreenStyle;
   uint64_t Seed = 0;
   // Replaces the saved level before the first race.
   std::optional<int> Level;
   int FramesPerSecond = 30;
   // Hands off for this long after each start.
   float LateSeconds = 0;
-  // These two need the application's window.
-  bool DrawsEveryFrame = false;
+  // Has the balance audited, and its payments written here.
+  std::filesystem::path Ledger;
+  // These two need the application's window. With an interval of 0 no frame is drawn, with 1 every frame.
+  int DrawInterval = 0;
   std::filesystem::path ShotsDirectory;
 };
 
@@ -64,6 +69,8 @@ class Session {
   Driver _driver;
   Navigator _navigator;
   std::optional<Camerawork> _camerawork;
+  std::optional<CoinAudit> _audit;
+  int64_t _frameCount = 0;
   double _handsOffUntil = 0;
   double _lastFrameMilliseconds = 0;
 };
