@@ -13,16 +13,18 @@ using CoinAuditTest = GameTest;
 
 TEST_F(CoinAuditTest, NoticesAButtonThatPaysMoreThanItShowed) {
   Start();
-  Session session(*_game, {.PlayStyle = Style::Idle, .FramesPerSecond = 10, .Ledger = _dataDirectory.Path() / "ledger"});
+  Session session(
+      *_game, {.PlayStyle = Style::Idle, .FramesPerSecond = 10, .Ledger = _dataDirectory.Path() / "ledger"});
   session.Boot();
   EXPECT_GT(session.PlayRace().Coins, 0);
 
   InGameView& view = *Scenes::Find<InGameView>();
   for (const Button* button : view.GetNode().GetAllInChildren<Button>()) {
-    if (button->GetNode().Name() == "NextBtn") button->OnClick().Subscribe(view, [] { Service::Player()->AddCoin(1); });
+    if (button->GetNode().Name() == "NextBtn")
+      button->OnClick().Subscribe(view, [] { Service::Player()->AddCoin(1); });
   }
-  EXPECT_THAT([&] { session.PlayRace(); },
-              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("after GameOverPanel/NextBtn +")));
+  EXPECT_THAT([&] { session.PlayRace(); }, testing::ThrowsMessage<std::runtime_error>(
+                                               testing::HasSubstr("after GameOverPanel/NextBtn +")));
 }
 
 }  // namespace

@@ -60,8 +60,11 @@ void AddOptions(CLI::App& app, SessionSettings& settings, int& races) {
   app.add_option("--fps", settings.FramesPerSecond, "Frames a simulated second (default 30)")
       ->check(CLI::Range(10, 1000));
   app.add_option("--late", settings.LateSeconds, "Seconds of hands off after each start")->check(atLeast(0));
-  app.add_option("--audit", settings.Ledger, "Hold the balance against the tapped buttons, and list the payments here")->type_name("FILE");
-  app.add_flag_callback("--render", [&settings] { settings.DrawInterval = 1; }, "Draw every frame");
+  app.add_option("--audit", settings.Ledger,
+                 "Hold the balance against the tapped buttons, and list the payments here")
+      ->type_name("FILE");
+  app.add_flag_callback(
+      "--render", [&settings] { settings.DrawInterval = 1; }, "Draw every frame");
   app.add_option("--render-every", settings.DrawInterval, "Draw one frame in this many")->check(atLeast(1));
   app.add_option("--shots", settings.ShotsDirectory, "Save a picture of every screen and obstacle here")
       ->type_name("DIR");

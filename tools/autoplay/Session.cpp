@@ -27,7 +27,8 @@ Session::Session(Application& game, SessionSettings settings)
       _settings(std::move(settings)),
       _frameTime(1.0f / _settings.FramesPerSecond),
       _driver(_settings.PlayStyle, RandomSource(_settings.Seed).Next()),
-      _navigator(_settings.ScreenStyle.value_or(_settings.PlayStyle), RandomSource(~_settings.Seed).Next(), _finger) {
+      _navigator(_settings.ScreenStyle.value_or(_settings.PlayStyle), RandomSource(~_settings.Seed).Next(),
+                 _finger) {
   if (!_settings.Ledger.empty()) _audit.emplace(*game.Services().Ads, _settings.Ledger);
   if (_settings.ShotsDirectory.empty()) return;
   _camerawork.emplace(game, _settings.ShotsDirectory);
