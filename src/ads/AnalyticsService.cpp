@@ -24,6 +24,7 @@ std::string FourDigits(int number) { return LQUtil::ZeroPadded(number, 4); }
 
 int CountUp(int PlayerAnalyticsDTO::*counter) {
   auto& table = DBModel::I().Player.PlayerAnalytics;
+  // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): the boot makes the record before any service
   int& count = (*table.Value()).*counter;
   count = Truncate(count + 1.0);
   table.SaveAll();

@@ -17,7 +17,7 @@ struct Display::Passes {
   explicit Passes(EdgeSmoothing smoothing) : World(smoothing) {}
 
   // First, so that it ends after the others have given their GL objects back.
-  gl::Session Session;
+  gl::ContextLifetime Context;
   WorldPass World;
   Painter Screens;
 };

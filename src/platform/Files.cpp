@@ -29,8 +29,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
   if (!stream) return std::nullopt;
   std::string content;
   std::array<char, BUFSIZ> buffer;
-  while (const size_t count = std::fread(buffer.data(), 1, buffer.size(), stream.get())) {
-    content.append(buffer.data(), count);
+  while (!std::feof(stream.get()) && !std::ferror(stream.get())) {
+    content.append(buffer.data(), std::fread(buffer.data(), 1, buffer.size(), stream.get()));
   }
   if (std::ferror(stream.get())) return std::nullopt;
   return content;

@@ -21,7 +21,7 @@ class StageService {
   Record<StageDTO> GetUnlockStageDTOByOrder(const StageOrderDTO& orderEntity) const;
   // Remembers a chosen stage, to keep it out of the next draws.
   void SetStageQueue(const StageDTO& stage);
-  // Ends the level's session, so that the next race chooses a stage.
+  // Forgets the level's stage and tries, so that the next race chooses a stage.
   void ResetNowStage();
 
   void SetStartTime();

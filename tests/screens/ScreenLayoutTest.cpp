@@ -1,6 +1,6 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/Placement.h"
 #include "framework/Globals.h"
 #include "support/ScreensTest.h"
 
@@ -17,7 +17,7 @@ constexpr float NotchAllowance = 41;
 class ScreenLayoutTest : public ScreensTest {
  protected:
   static void ExpectUsable(std::string_view screen, float adHeight) {
-    const float scale = NodeAt(screen).GetInParents<Canvas>()->Scale();
+    const float scale = Placement::Of(NodeAt(screen)).PixelsPerUnit;
     const Area free{{Screen::SafeArea().Min.x, adHeight * scale},
                     Screen::SafeArea().Max + Vec2(0, NotchAllowance)};
     for (const Button* button : NodeAt(screen).GetAllInChildren<Button>()) {

@@ -4,17 +4,17 @@ namespace tumble::gl {
 
 namespace {
 // The current context belongs to the process rather than to an engine, and so does this.
-std::weak_ptr<const bool> currentSession;
+std::weak_ptr<const bool> currentContext;
 }  // namespace
 
-Session::Session() { currentSession = _token; }
+ContextLifetime::ContextLifetime() { currentContext = _token; }
 
-Handle::Handle(unsigned id, Deleter deleter) : _id(id), _deleter(deleter), _session(currentSession) {}
+Handle::Handle(unsigned id, Deleter deleter) : _id(id), _deleter(deleter), _context(currentContext) {}
 
 Handle& Handle::operator=(Handle&& other) noexcept {
   std::swap(_id, other._id);
   std::swap(_deleter, other._deleter);
-  std::swap(_session, other._session);
+  std::swap(_context, other._context);
   return *this;
 }
 

@@ -5,18 +5,18 @@
 namespace tumble::gl {
 
 // Stands for the time in which the GL context may be called. Meshes and textures belong to resources, which
-// can outlive the window, so their GL objects ask the session before they touch the context.
-class Session {
+// can outlive the window, so their GL objects ask this before they touch the context.
+class ContextLifetime {
  public:
-  Session();
-  Session(const Session&) = delete;
-  Session& operator=(const Session&) = delete;
+  ContextLifetime();
+  ContextLifetime(const ContextLifetime&) = delete;
+  ContextLifetime& operator=(const ContextLifetime&) = delete;
 
  private:
   std::shared_ptr<const bool> _token = std::make_shared<const bool>(true);
 };
 
-// Owns one GL object. It reads as empty before it is made and after the session that made it has ended.
+// Owns one GL object. It reads as empty before it is made and after the context that made it has ended.
 class Handle {
  public:
   using Deleter = void (*)(unsigned id);
@@ -28,12 +28,12 @@ class Handle {
   ~Handle();
 
   unsigned Id() const { return _id; }
-  explicit operator bool() const { return !_session.expired(); }
+  explicit operator bool() const { return !_context.expired(); }
 
  private:
   unsigned _id = 0;
   Deleter _deleter = nullptr;
-  std::weak_ptr<const bool> _session;
+  std::weak_ptr<const bool> _context;
 };
 
 }  // namespace tumble::gl

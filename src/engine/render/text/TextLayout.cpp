@@ -123,7 +123,7 @@ void PlaceLines(const std::vector<Line>& lines, Vec2 box, TextLayout& layout) {
 TextLayout TextLayout::Make(std::string_view text, TextStyle style, Vec2 box) {
   TextLayout layout{.Style = style, .Characters = ReadCharacters(text, style)};
   std::vector<Line> lines;
-  // NOLINTNEXTLINE(bugprone-float-loop-counter): the exact number of tries does not matter
+  // NOLINTNEXTLINE(bugprone-float-loop-counter,*.FloatLoopCounter): the number of tries need not be exact
   for (float shrink = 1; shrink >= SmallestShrink; shrink *= ShrinkStep) {
     layout.Style.Size = style.Size * shrink;
     layout.Style.Outline = style.Outline * shrink;
