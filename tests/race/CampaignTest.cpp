@@ -1,4 +1,4 @@
-#include "autoplay/Session.h"
+#include "autoplay/Playthrough.h"
 #include "framework/Service.h"
 #include "support/GameTest.h"
 
@@ -10,10 +10,10 @@ using CampaignTest = GameTest;
 TEST_F(CampaignTest, ANewcomerAgreesToTheTermsAndWinsTheFirstLevelsDespiteALateStart) {
   _zone.Set("Europe/Berlin");
   Start();
-  Session session(*_game, {.LateSeconds = 5});
-  session.Boot();
+  Playthrough play(*_game, {.LateSeconds = 5});
+  play.Boot();
   for (int level = 1; level <= 3; ++level) {
-    const RaceReport report = session.PlayRace();
+    const RaceReport report = play.PlayRace();
     EXPECT_EQ(report.Level, level);
     EXPECT_EQ(report.Result, "win");
   }
@@ -21,10 +21,10 @@ TEST_F(CampaignTest, ANewcomerAgreesToTheTermsAndWinsTheFirstLevelsDespiteALateS
 
 TEST_F(CampaignTest, ARivalFinishesEveryPlannedLevelEvenAtTenFramesASecond) {
   Start();
-  Session session(*_game, {.PlayStyle = Style::Idle, .FramesPerSecond = 10});
-  session.Boot();
+  Playthrough play(*_game, {.PlayStyle = Style::Idle, .FramesPerSecond = 10});
+  play.Boot();
   for (const auto& order : Service::Stage()->StageOrders()) {
-    const RaceReport report = session.PlayRace();
+    const RaceReport report = play.PlayRace();
     EXPECT_EQ(report.Stage, order->StageId);
     ASSERT_EQ(report.Result, "lose") << "level " << order->Id;
 
@@ -37,18 +37,18 @@ TEST_F(CampaignTest, ARivalFinishesEveryPlannedLevelEvenAtTenFramesASecond) {
 
 TEST_F(CampaignTest, RandomTapsAndSteeringGetNothingStuck) {
   Start();
-  Session session(*_game, {.PlayStyle = Style::Random, .Level = 31});
-  session.Boot();
-  for (int race = 0; race < 5; ++race) ASSERT_NE(session.PlayRace().Result, "stuck");
+  Playthrough play(*_game, {.PlayStyle = Style::Random, .Level = 31});
+  play.Boot();
+  for (int race = 0; race < 5; ++race) ASSERT_NE(play.PlayRace().Result, "stuck");
 }
 
 TEST_F(CampaignTest, ARaceRepeatsExactlyWithItsSeed) {
   const auto playWith = [this](uint64_t seed) {
     _options.Seed = seed;
     Start();
-    Session session(*_game, {.PlayStyle = Style::Idle, .Level = 20});
-    session.Boot();
-    return session.PlayRace().Seconds;
+    Playthrough play(*_game, {.PlayStyle = Style::Idle, .Level = 20});
+    play.Boot();
+    return play.PlayRace().Seconds;
   };
   const auto first = playWith(7);
   EXPECT_EQ(playWith(7), first);

@@ -8,7 +8,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
-#include "autoplay/Session.h"
+#include "autoplay/Playthrough.h"
 #include "engine/core/Screen.h"
 #include "platform/desktop/TempDirectory.h"
 
@@ -25,13 +25,13 @@ double ResidentMegabytes() {
   double pages = 0;
   double residentPages = 0;
   std::ifstream("/proc/self/statm") >> pages >> residentPages;
-  return residentPages * sysconf(_SC_PAGESIZE) / (1 << 20);
+  return residentPages * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 void Print(RaceReport report) {
   std::vector<double>& frames = report.FrameMilliseconds;
   std::ranges::sort(frames);
-  const double mean = std::reduce(frames.begin(), frames.end()) / frames.size();
+  const double mean = std::reduce(frames.begin(), frames.end()) / double(frames.size());
   std::cout << fmt::format(
                    R"({{"level":{},"stage":{},"result":"{}","seconds":{:.2f},"coins":{},)"
                    R"("frame_ms_mean":{:.3f},"frame_ms_p99":{:.3f},"reload_ms":{:.1f},"rss_mb":{:.1f}}})",
@@ -40,7 +40,7 @@ void Print(RaceReport report) {
             << std::endl;
 }
 
-void AddOptions(CLI::App& app, SessionSettings& settings, int& races) {
+void AddOptions(CLI::App& app, PlaythroughSettings& settings, int& races) {
   const std::map<std::string, Style> styles{
       {"good", Style::Good}, {"idle", Style::Idle}, {"random", Style::Random}};
   const auto atLeast = [](int least) {
@@ -71,7 +71,7 @@ void AddOptions(CLI::App& app, SessionSettings& settings, int& races) {
 }
 
 void Play(std::span<const char* const> arguments) {
-  SessionSettings settings;
+  PlaythroughSettings settings;
   int races = 1;
   auto options = ParseOptions(arguments, [&](CLI::App& app) { AddOptions(app, settings, races); });
   if (!options) return;
@@ -88,10 +88,10 @@ void Play(std::span<const char* const> arguments) {
   game.Start();
   Screen::Resize(Vec2(options->Window.Width, options->Window.Height));
 
-  Session session(game, settings);
-  session.Boot();
+  Playthrough play(game, settings);
+  play.Boot();
   for (int race = 0; race < races; ++race) {
-    const RaceReport report = session.PlayRace();
+    const RaceReport report = play.PlayRace();
     Print(report);
     if (report.Result == "stuck")
       throw std::runtime_error(fmt::format("a race got stuck (seed {})", settings.Seed));

@@ -61,7 +61,7 @@ struct Storage {
 // A first start, up to the first picture of the home screen. 2 s of it are the boot's fixed pause.
 void LaunchToHome(benchmark::State& state) {
   setenv("TZ", "UTC", 1);  // nobody is there to agree to the terms
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const TempDirectory folder;
     const auto start = std::chrono::steady_clock::now();
     PlayInRealTime(OptionsFor(folder), [&] {
@@ -77,7 +77,7 @@ void LaunchToHome(benchmark::State& state) {
 void PlayerSave(benchmark::State& state) {
   const Storage storage;
   PlayerInfoDAO& table = DBModel::I().Player.PlayerInfo;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     ++table.Value()->Coin;
     if (!table.SaveAll()) return state.SkipWithError("the save failed");
   }
@@ -98,7 +98,7 @@ void PlayerSaveUnencrypted(benchmark::State& state) {
   };
   run(open().get(), QueryBuilder::CreateTableQuery(table.TableName(), table.Columns()));
 
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     ++table.Value()->Coin;
     const auto database = open();
     run(database.get(),
@@ -121,7 +121,7 @@ void PlayerSaveUnencrypted(benchmark::State& state) {
 void GameMasterDownload(benchmark::State& state) {
   Storage storage;
   GameMasterModel& game = DBModel::I().Game;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     Finish(storage.Frames, DownloadGameMaster());
     if (!game.IsSaved()) return state.SkipWithError("the rewrite failed");
   }

@@ -14,7 +14,7 @@
 
 namespace tumble {
 
-struct SessionSettings {
+struct PlaythroughSettings {
   Style PlayStyle = Style::Good;
   // For everything but the race, where it is not the same.
   std::optional<Style> ScreenStyle;
@@ -44,11 +44,11 @@ struct RaceReport {
   double ReloadMilliseconds = 0;
 };
 
-// A simulated person who plays a started game in simulated time. Whatever cannot be got past throws, except
+// A started game, played by a simulated person in simulated time. Whatever cannot be got past throws, except
 // for a race, which is reported as stuck.
-class Session {
+class Playthrough {
  public:
-  Session(Application& game, SessionSettings settings);
+  Playthrough(Application& game, PlaythroughSettings settings);
 
   // Through the boot and its consent screens, to the home screen.
   void Boot();
@@ -63,7 +63,7 @@ class Session {
   void UseFinger();
 
   Application& _game;
-  SessionSettings _settings;
+  PlaythroughSettings _settings;
   float _frameTime;
   Finger _finger;
   Driver _driver;

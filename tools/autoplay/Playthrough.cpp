@@ -1,4 +1,4 @@
-#include "autoplay/Session.h"
+#include "autoplay/Playthrough.h"
 
 #include <chrono>
 
@@ -22,7 +22,7 @@ bool IsRunIn(InGameState state) {
 
 }  // namespace
 
-Session::Session(Application& game, SessionSettings settings)
+Playthrough::Playthrough(Application& game, PlaythroughSettings settings)
     : _game(game),
       _settings(std::move(settings)),
       _frameTime(1.0f / _settings.FramesPerSecond),
@@ -35,7 +35,7 @@ Session::Session(Application& game, SessionSettings settings)
   _navigator.PlanTour();
 }
 
-void Session::Boot() {
+void Playthrough::Boot() {
   if (_settings.Level) {
     GetThrough([] { return Service::Player() != nullptr; });
     PlayerRecord().CurrentStageNum = *_settings.Level;
@@ -44,7 +44,7 @@ void Session::Boot() {
   GetThrough([] { return IsRunIn(InGameState::Ready); });
 }
 
-RaceReport Session::PlayRace() {
+RaceReport Playthrough::PlayRace() {
   GetThrough([] { return IsRunIn(InGameState::Playing); });
   const Ref<InGameManager> run = InGameManager::I();
   const double start = GameTime::Now();
@@ -72,12 +72,12 @@ RaceReport Session::PlayRace() {
   return report;
 }
 
-void Session::GetThrough(const std::function<bool()>& isDone) {
+void Playthrough::GetThrough(const std::function<bool()>& isDone) {
   if (!PlayUntil(isDone, ScreenPatience))
     throw std::runtime_error("stuck on the screen " + CurrentScreenName());
 }
 
-bool Session::PlayUntil(const std::function<bool()>& isDone, float patience) {
+bool Playthrough::PlayUntil(const std::function<bool()>& isDone, float patience) {
   for (int frame = 0; !isDone(); ++frame) {
     if (frame * _frameTime >= patience) return false;
     PlayFrame();
@@ -86,7 +86,7 @@ bool Session::PlayUntil(const std::function<bool()>& isDone, float patience) {
   return true;
 }
 
-void Session::PlayFrame() {
+void Playthrough::PlayFrame() {
   const int lifts = _finger.LiftCount();
   UseFinger();
   if (_audit && _finger.LiftCount() != lifts) _audit->ReadButtons();
@@ -104,7 +104,7 @@ void Session::PlayFrame() {
   if (_camerawork) _camerawork->Watch(_frameTime);
 }
 
-void Session::UseFinger() {
+void Playthrough::UseFinger() {
   if (!Finger::CanSteer()) {
     _finger.Lift();
     _navigator.Act(_frameTime);
