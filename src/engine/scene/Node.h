@@ -87,6 +87,12 @@ class Node final : public Owner {
     return nullptr;
   }
 
+  template <class T>
+  T* GetInParents() const {
+    if (T* own = Get<T>()) return own;
+    return _parent ? _parent->GetInParents<T>() : nullptr;
+  }
+
   // These two include the node itself and inactive nodes.
   template <class T>
   T* GetInChildren() const {
