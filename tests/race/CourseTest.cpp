@@ -75,6 +75,12 @@ TEST_F(CourseTest, EndsInANoticeWhenTheStageCannotBeRaced) {
       {"no rows", [] { SetStage({.Rows = {}}); }},
       {"no player", [] { SetStage({.Racers = "1,1"}); }},
       {"two players", [] { SetStage({.Racers = "0,0"}); }},
+      {"a crowd",
+       [] {
+         std::string racers = "0";
+         for (int rival = 0; rival < 200; ++rival) racers += ",1";
+         SetStage({.Racers = racers});
+       }},
       {"no stage", [] { SetTable(Masters().Stage, R"("id")", ""); }},
       {"no npc row", [] { SetTable(Masters().Npc, R"("id")", ""); }},
       {"no field row", [] { SetTable(Masters().Field, R"("id")", ""); }},

@@ -15,6 +15,9 @@
 namespace tumble {
 namespace {
 
+// A frame's cost grows with the square of the racers, so a runaway list would freeze the game.
+constexpr size_t MaxRacers = 32;
+
 NpcDTO ChooseNpc(int id) {
   const auto& table = DBModel::I().Game.Npc;
   if (const auto npc = table.FindById(id)) return *npc;
@@ -43,7 +46,7 @@ class NameDraw {
 
 bool CharacterManager::CanCreateCharacters(std::string_view npcIdStr) {
   const std::vector<int> entries = ParseCharacterIdList(npcIdStr);
-  if (std::ranges::count(entries, 0) != 1) return false;
+  if (std::ranges::count(entries, 0) != 1 || entries.size() > MaxRacers) return false;
   return entries.size() == 1 || !DBModel::I().Game.Npc.Values().empty();
 }
 
