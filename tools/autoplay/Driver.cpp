@@ -110,8 +110,8 @@ Vec2 Driver::RunOnField(CharacterPresenter& player) {
 
   const Vec2 toEntry = OnGround(*model.CurrentGimmick->StartTransform) - OnGround(player.GetNode());
   const float onArrival = model.SnowCount().Value() + glm::length(toEntry) / Param("snow_increase_distance");
-  const int wanted =
-      std::min(SnowToFinish(*model.CurrentGimmick) + _spareSnow, CountParam("limit_snow_count"));
+  const double needed = SnowToFinish(*model.CurrentGimmick);
+  const double wanted = std::min<double>(needed + _spareSnow, CountParam("limit_snow_count"));
   const Vec2 heading = onArrival >= wanted ? NormalizeOrZero(toEntry) : Wander(player);
   return ReactToRivals(player, heading).value_or(heading);
 }
