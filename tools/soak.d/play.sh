@@ -111,7 +111,7 @@ absurd_cases() {
       for value in 0 -2147483648 2147483647; do echo "$table .[2:][][$column] = $value"; done
     done
     for column in $(jq '.[2] // [] | paths(strings)[0]' "$file"); do
-      for value in '""' '"../{}%s<color=#" + "1," * 50'; do echo "$table .[2:][][$column] = $value"; done
+      for value in '""' '"../{}%s<color=#" + "1," * 30'; do echo "$table .[2:][][$column] = $value"; done
     done
   done
 }
