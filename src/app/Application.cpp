@@ -15,8 +15,13 @@ Application::Application(const Options& options)
 void Application::Start(std::string_view scene) {
   _engine.emplace(EngineSettings{.ResourceRoot = PackageDirectory() / "resources", .Seed = _seed});
   RegisterGameComponents();
-  if (_window) _display.emplace();
   Scenes::Load(scene);
+}
+
+Window& Application::OpenWindow(const WindowSettings& settings) {
+  _window.emplace(settings);
+  _display.emplace();
+  return *_window;
 }
 
 void Application::Step(float realSeconds) {

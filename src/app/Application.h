@@ -17,11 +17,11 @@ class Application {
   explicit Application(const Options& options);
 
   Platform& Services() { return _platform.Services(); }
-  // Only before Start.
-  Window& OpenWindow(const WindowSettings& settings) { return _window.emplace(settings); }
 
   // Makes the engine. The scene loads with the first step.
   void Start(std::string_view scene = GlobalSceneName::Loading);
+  // Once, at any time after Start.
+  Window& OpenWindow(const WindowSettings& settings);
   // Runs one frame, all but the drawing.
   void Step(float realSeconds);
   // Needs the window. Its Swap then shows the picture.

@@ -3,6 +3,8 @@
 #include "app/Application.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/FramePacer.h"
+#include "engine/core/GameTime.h"
+#include "engine/core/Screen.h"
 #include "platform/desktop/QuietAlsa.h"
 
 namespace tumble {
@@ -10,6 +12,8 @@ namespace {
 
 // A signal that another thread takes does not wake the sleeper, so it looks up now and then.
 constexpr int BackgroundNapMilliseconds = 500;
+// One loads the first scene, one starts the boot, and one is the tracking-permission step's.
+constexpr int FramesToBootPause = 3;
 
 void SleepWhileMinimized(Application& game, Window& window) {
   game.SetInBackground(true);
@@ -20,17 +24,30 @@ void SleepWhileMinimized(Application& game, Window& window) {
   if (!window.IsCloseRequested()) game.SetInBackground(false);
 }
 
+// Setting up the window, the sound and the first picture takes a good part of a second. The boot begins first
+// and is then told of that time, so that all this falls within its fixed pause.
+Window& Launch(Application& game, const WindowSettings& settings) {
+  game.Start();
+  Screen::Resize(Vec2(settings.Width, settings.Height));
+  for (int i = 0; i < FramesToBootPause; ++i) game.Step(0);
+
+  FramePacer setUp;
+  Window& window = game.OpenWindow(settings);
+  game.Draw();
+  window.Swap();
+  QuietAlsa();
+  AudioOutput::Open();
+  for (float behind = setUp.WaitForFrame(); behind > 0; behind -= GameTime::MaxDelta) {
+    game.Step(std::min(behind, GameTime::MaxDelta));
+  }
+  return window;
+}
+
 }  // namespace
 
 void PlayInRealTime(const Options& options, const std::function<bool()>& isDone) {
   Application game(options);
-  Window& window = game.OpenWindow(options.Window);
-  game.Start();
-  QuietAlsa();
-  AudioOutput::Open();
-
-  // This loads the first scene, so that the boot's pause is already running while the first picture is made.
-  game.Step(0);
+  Window& window = Launch(game, options.Window);
 
   FramePacer pacer;
   while (!window.IsCloseRequested() && !game.Services().Process->IsQuitting()) {

@@ -35,7 +35,7 @@ class HttpTransfer {
  public:
   virtual ~HttpTransfer() = default;
 
-  // Moves the request on without waiting; call it once a frame. Nothing until the request has ended.
+  // Never waits; call it once a frame. Nothing until the request has ended.
   virtual const HttpResponse* Poll() = 0;
 };
 

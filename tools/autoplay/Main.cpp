@@ -84,8 +84,8 @@ void Play(std::span<const char* const> arguments) {
 
   Application game(*options);
   game.Services().Urls = std::make_unique<NoUrlOpener>();
-  if (settings.DrawInterval > 0 || !settings.ShotsDirectory.empty()) game.OpenWindow(options->Window);
   game.Start();
+  if (settings.DrawInterval > 0 || !settings.ShotsDirectory.empty()) game.OpenWindow(options->Window);
   Screen::Resize(Vec2(options->Window.Width, options->Window.Height));
 
   Playthrough play(game, settings);

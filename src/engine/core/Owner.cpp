@@ -8,7 +8,7 @@ namespace tumble {
 Subscription Owner::StartRoutine(Routine routine) {
   const auto task = std::make_shared<RoutineTask>(std::move(routine));
   Subscription subscription = Keep(task);
-  System<Scheduler>().Add(task);
+  System<Scheduler>().AddRoutine(task);
   task->Resume();
   return subscription;
 }

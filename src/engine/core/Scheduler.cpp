@@ -40,8 +40,13 @@ void TaskList::ResumeAll() {
 
 std::shared_ptr<Task> Scheduler::AddTimer(float seconds, bool repeats, std::function<void()> action) {
   auto timer = std::make_shared<Timer>(seconds, repeats, std::move(action));
-  Add(timer);
+  _timers.Add(timer);
   return timer;
+}
+
+void Scheduler::ResumeAll() {
+  _timers.ResumeAll();
+  _routines.ResumeAll();
 }
 
 RoutineTask::RoutineTask(Routine routine) : _root(std::move(routine)), _next(_root->_handle) {

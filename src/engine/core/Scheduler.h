@@ -27,9 +27,16 @@ class TaskList {
 };
 
 // The timers and routines of all owners.
-class Scheduler : public TaskList {
+class Scheduler {
  public:
   std::shared_ptr<Task> AddTimer(float seconds, bool repeats, std::function<void()> action);
+  void AddRoutine(std::shared_ptr<Task> routine) { _routines.Add(std::move(routine)); }
+  // Timers go first, so that a routine that waits for one goes on in the same frame.
+  void ResumeAll();
+
+ private:
+  TaskList _timers;
+  TaskList _routines;
 };
 
 // A started routine together with the routines that it has called into.

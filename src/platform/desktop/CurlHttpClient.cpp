@@ -1,7 +1,8 @@
 #include "platform/desktop/CurlHttpClient.h"
 
-#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
@@ -10,8 +11,8 @@ namespace tumble {
 namespace {
 
 constexpr int MaxRedirects = 5;
-// In seconds. Nothing polls while the game is minimised, and that wait is not the server's fault.
-constexpr double LongestCountedGap = 1;
+// The time-out is looked at this often.
+constexpr int LongestWaitMilliseconds = 50;
 constexpr long ReceiveBufferBytes = 256 << 10;
 
 template <auto Release>
@@ -54,7 +55,7 @@ std::string Encode(const HttpForm& form) {
 
 class CurlTransfer : public HttpTransfer {
  public:
-  explicit CurlTransfer(const HttpRequest& request) : _secondsLeft(request.TimeoutSeconds) {
+  explicit CurlTransfer(const HttpRequest& request) : _timeout(request.TimeoutSeconds) {
     Set(CURLOPT_PROTOCOLS_STR, "http,https");
     Set(CURLOPT_NOSIGNAL, 1L);
     // Otherwise giving a request up would wait for its name lookup.
@@ -64,14 +65,20 @@ class CurlTransfer : public HttpTransfer {
     Set(CURLOPT_WRITEDATA, &_response.Body);
     if (request.Form) Set(CURLOPT_COPYPOSTFIELDS, Encode(*request.Form).c_str());
     Begin(request.Url);
+    _worker = std::thread([this] {
+      while (!_isDone && !_isGivenUp) Advance();
+    });
   }
 
-  ~CurlTransfer() override { curl_multi_remove_handle(_multi.get(), _easy.get()); }
-
-  const HttpResponse* Poll() override {
-    if (!_isDone) Advance();
-    return _isDone ? &_response : nullptr;
+  ~CurlTransfer() override {
+    _isGivenUp = true;
+    curl_multi_wakeup(_multi.get());
+    _worker.join();
+    curl_multi_remove_handle(_multi.get(), _easy.get());
   }
+
+  // The worker leaves the response alone once it has said that it is done.
+  const HttpResponse* Poll() override { return _isDone ? &_response : nullptr; }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -100,16 +107,11 @@ class CurlTransfer : public HttpTransfer {
     if (curl_multi_perform(_multi.get(), &count) != CURLM_OK) return Fail();
     if (const CURLMsg* ended = curl_multi_info_read(_multi.get(), &count)) {
       Finish(ended->data.result);
-    } else if (HasTimedOut()) {
+    } else if (Clock::now() - _start >= _timeout) {
       Fail();
+    } else {
+      curl_multi_poll(_multi.get(), nullptr, 0, LongestWaitMilliseconds, nullptr);
     }
-  }
-
-  bool HasTimedOut() {
-    const auto now = Clock::now();
-    const std::chrono::duration<double> gap = now - std::exchange(_lastPoll, now);
-    _secondsLeft -= std::min(gap.count(), LongestCountedGap);
-    return _secondsLeft <= 0;
   }
 
   void Finish(CURLcode result) {
@@ -137,14 +139,16 @@ class CurlTransfer : public HttpTransfer {
     _isDone = true;
   }
 
-  double _secondsLeft;
-  Clock::time_point _lastPoll = Clock::now();
+  std::chrono::duration<float> _timeout;
+  Clock::time_point _start = Clock::now();
   std::string _url;
   HttpResponse _response;
   int _redirectCount = 0;
-  bool _isDone = false;
+  std::atomic<bool> _isDone = false;
+  std::atomic<bool> _isGivenUp = false;
   Handle<CURLM, curl_multi_cleanup> _multi{curl_multi_init()};
   Handle<CURL, curl_easy_cleanup> _easy{curl_easy_init()};
+  std::thread _worker;
 };
 
 }  // namespace

@@ -4,7 +4,8 @@
 
 namespace tumble {
 
-// HTTP through libcurl's multi interface, which does its work only while a transfer is polled.
+// HTTP through libcurl. Each transfer runs on a thread of its own: stepped once a frame, even the smallest
+// would take three frames. The game sees nothing of it but the result.
 class CurlHttpClient : public HttpClient {
  public:
   CurlHttpClient();

@@ -58,7 +58,7 @@ TEST_F(RoutineTest, SecondsFollowTheTimeScaleAndFramesDoNot) {
   RunFrames(29);
   EXPECT_THAT(_notes, ElementsAre("frame"));
   RunFrames();
-  EXPECT_THAT(_notes, ElementsAre("frame", "seconds", "timer"));
+  EXPECT_THAT(_notes, ElementsAre("frame", "timer", "seconds"));
 }
 
 TEST_F(RoutineTest, AnIntervalKeepsItsBeatUntilItDisposesItself) {
