@@ -5,6 +5,7 @@
 #include "data/master/MasterArchive.h"
 #include "data/tables/MasterPayload.h"
 #include "data/tables/MasterTables.h"
+#include "data/tables/PlayerTables.h"
 #include "engine/core/Data.h"
 #include "platform/Files.h"
 #include "platform/desktop/TempDirectory.h"
@@ -68,6 +69,18 @@ TEST(MasterMapping, GivesAMissingColumnItsDefaultText) {
   EXPECT_EQ(releases.Value()->Id, 1);
   EXPECT_EQ(releases.Value()->AppVersion, "'0.0.0'");
   EXPECT_EQ(releases.Value()->AndroidMasterVersion, 0);
+}
+
+TEST(MasterMapping, AStoredRowWithoutAColumnReadsAsThatTablesDefault) {
+  const DataRow bare;
+  const auto release = ReleasedMasterDAO().Row2DTO(bare);
+  EXPECT_EQ(release->Id, 1);
+  EXPECT_EQ(release->AppVersion, "'0.0.0'");
+  const auto player = PlayerInfoDAO().Row2DTO(bare);
+  EXPECT_EQ(player->Id, 1);
+  EXPECT_EQ(player->OldAppVersion, "0");
+  EXPECT_EQ(player->PlayerName, "0");
+  EXPECT_EQ(player->SeVolume, 0);
 }
 
 TEST(MasterMapping, ConvertsEachValueToItsColumnsType) {

@@ -207,6 +207,21 @@ TEST(MasterAddress, ANameFromOutsideStaysOneSegment) {
   EXPECT_EQ(URL::GameMasterPath("prd", "1/../2"), "master/prd/1%2F..%2F2_and_game.json.encrypted.zip");
 }
 
+using MasterUrlTest = GameTest;
+
+TEST_F(MasterUrlTest, OnlyStagingAndProductionAskForTheReleasedVersion) {
+  // No version master and no services: an environment with one game master needs neither.
+  StartEmpty();
+  const std::pair<const char*, const char*> cases[] = {{"testC", "master/testC/game.json.encrypted.zip"},
+                                                       {"Prd", "master/Prd/game.json.encrypted.zip"},
+                                                       {"dev", "master/dev/game.json.encrypted.zip"}};
+  for (const auto& [env, path] : cases) {
+    EXPECT_EQ(DBModel::GetMasterDownloadUrl(env, MasterType::Game), URL::CLOUD_FRONT_ROOT() + path) << env;
+  }
+  EXPECT_EQ(DBModel::GetMasterDownloadUrl("prd", MasterType::Version),
+            URL::CLOUD_FRONT_ROOT() + "master/prd/version.json.encrypted.zip");
+}
+
 using APIClientTest = GameTest;
 
 TEST_F(APIClientTest, RetriesThreeTimesAndPostsItsForm) {

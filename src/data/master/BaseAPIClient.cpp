@@ -26,10 +26,10 @@ Routine BaseAPIClient::PostWithRetry(std::string url, HttpForm form, TextCallbac
   return Retry(attempt, std::move(onSuccess), std::move(onFail));
 }
 
-float BaseAPIClient::Timeout() const { return GlobalParameter::TimeOutSeconds; }
+float BaseAPIClient::_timeout() const { return GlobalParameter::TimeOutSeconds; }
 
 Routine BaseAPIClient::Send(HttpRequest request, ResponseCallback onSuccess, Action onFail) {
-  request.TimeoutSeconds = Timeout();
+  request.TimeoutSeconds = _timeout();
   const auto transfer = Platform::Current().Http->Send(request);
   const HttpResponse* response = nullptr;
   co_await Until([&] { return (response = transfer->Poll()) != nullptr; });

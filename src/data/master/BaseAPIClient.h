@@ -30,7 +30,7 @@ class BaseAPIClient {
 
  protected:
   // In seconds.
-  virtual float Timeout() const;
+  virtual float _timeout() const;
   virtual void OnSuccess(const HttpResponse& /*handler*/) {}
   virtual void OnError(const std::string& /*msg*/) {}
 

@@ -52,8 +52,10 @@ Routine DBModel::LoadMasterData(std::string env, Action onFailed) {
 
 std::string DBModel::GetMasterDownloadUrl(std::string_view env, MasterType type) {
   if (type == MasterType::Version) return URL::CLOUD_FRONT_ROOT() + URL::VersionMasterPath(env);
+  if (!URL::IsPerRelease(env)) return URL::CLOUD_FRONT_ROOT() + URL::GameMasterPath(env, "");
+  // Without a released version the address names no file, and the download fails as it should.
   const auto released = Service::Version()->GetReleasedMasterEntity();
-  return URL::CLOUD_FRONT_ROOT() + URL::GameMasterPath(env, released->AppVersion);
+  return URL::CLOUD_FRONT_ROOT() + URL::GameMasterPath(env, released ? released->AppVersion : "");
 }
 
 void DBModel::CopyDataFile() {

@@ -26,10 +26,11 @@ std::string VersionMasterPath(std::string_view env) {
   return fmt::format(VERSION_MASTER_URL, Folder(env), MasterTypeName(MasterType::Version));
 }
 
+bool IsPerRelease(std::string_view env) { return env == GlobalMasterEnv::Stg || env == GlobalMasterEnv::Prd; }
+
 std::string GameMasterPath(std::string_view env, std::string_view appVersion) {
   const std::string_view name = MasterTypeName(MasterType::Game);
-  if (env != GlobalMasterEnv::Stg && env != GlobalMasterEnv::Prd)
-    return fmt::format(AB_TEST_URL, Folder(env), name);
+  if (!IsPerRelease(env)) return fmt::format(AB_TEST_URL, Folder(env), name);
   return fmt::format(GAME_MASTER_URL, Folder(env), LQUtil::GetUrlEncodedText(appVersion), name,
                      fmt::arg("os", OS));
 }

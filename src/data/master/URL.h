@@ -23,6 +23,8 @@ std::string CLOUD_FRONT_ROOT();
 // and can never be more or less than one segment.
 std::string VersionMasterPath(std::string_view env);
 // Staging and production keep one game master for each released app version; the others keep only one.
+bool IsPerRelease(std::string_view env);
+// `appVersion` counts only where the game master is kept per release.
 std::string GameMasterPath(std::string_view env, std::string_view appVersion);
 
 }  // namespace tumble::URL

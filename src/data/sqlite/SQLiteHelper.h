@@ -16,6 +16,14 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
     static constexpr std::string_view DB_NAME = "tmp.png";
     static constexpr int SQLITE_OK = 0;
     static constexpr int SQLITE_ERROR = 1;
+    static constexpr int SQLITE_ROW = 100;
+    static constexpr int SQLITE_DONE = 101;
+    // How a value is stored.
+    static constexpr int SQLITE_INTEGER = 1;
+    static constexpr int SQLITE_FLOAT = 2;
+    static constexpr int SQLITE_TEXT = 3;
+    static constexpr int SQLITE_BLOB = 4;
+    static constexpr int SQLITE_NULL = 5;
     static std::filesystem::path DatabasePath();
   };
 

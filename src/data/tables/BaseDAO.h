@@ -34,10 +34,12 @@ class BaseDAO : public Table {
     return FindFirst([id](const T& record) { return record.Id == id; });
   }
 
-  // Nothing when a value has the wrong type.
+  // Nothing when a value has the wrong type. A player's record reads "0" from a text column that the row
+  // lacks.
   std::shared_ptr<T> Row2DTO(const DataRow& row) const {
     auto record = std::make_shared<std::remove_const_t<T>>();
-    return ReadFields(row, Columns(), *record) ? record : nullptr;
+    const char* missingText = std::is_base_of_v<PlayerBaseDTO, T> ? "0" : nullptr;
+    return ReadFields(row, Columns(), *record, missingText) ? record : nullptr;
   }
 
   bool Save(const T& dto) const { return Write({&dto}); }

@@ -48,16 +48,16 @@ bool Read(const DataValue& value, std::string& field) {
   return text;
 }
 
-DataValue DefaultValue(const Column& column) {
-  if (column.Attr() == AttrType::Text) return column.Default;
+DataValue DefaultValue(const Column& column, const char* missingText) {
+  if (column.Attr() == AttrType::Text) return missingText ? missingText : column.Default;
   return ParseNumber<int64_t>(column.Default).value_or(0);
 }
 
 }  // namespace
 
-bool ReadFields(const DataRow& row, const ColumnList& columns, BaseDTO& record) {
+bool ReadFields(const DataRow& row, const ColumnList& columns, BaseDTO& record, const char* missingText) {
   for (const Column& column : columns) {
-    const DataValue value = row.Get(column.Name, DefaultValue(column));
+    const DataValue value = row.Get(column.Name, DefaultValue(column, missingText));
     if (!std::visit([&](auto field) { return Read(value, record.*field); }, column.Field)) return false;
   }
   return true;

@@ -51,7 +51,9 @@ class Table {
   ColumnList _columns;
 };
 
-// Fills a record's fields from the row's values of their columns. False when a value has the wrong type.
-bool ReadFields(const DataRow& row, const ColumnList& columns, BaseDTO& record);
+// Fills a record's fields from the row's values of their columns. A column that the row lacks reads as its
+// default, or as `missingText` in a text column when that is given. False when a value has the wrong type.
+bool ReadFields(const DataRow& row, const ColumnList& columns, BaseDTO& record,
+                const char* missingText = nullptr);
 
 }  // namespace tumble
