@@ -51,9 +51,12 @@ void StageManager::CreateStage(int stageId) {
   Vec3 cursor = CourseStart;
   for (const CoursePlan::Row& row : plan.Rows) {
     cursor += CreateField(*row.Field, cursor);
-    // Every lane gets the same obstacles, so any of them tells how far the row reaches.
+    // The leftmost lane's obstacles decide where the next field begins.
     Vec3 rowSpan{0};
-    for (const Lane& lane : lanes) rowSpan = CreateObstacles(row, cursor + AxisX * lane.X, lane.CharacterID);
+    for (size_t i = 0; i < lanes.size(); ++i) {
+      const Vec3 span = CreateObstacles(row, cursor + AxisX * lanes[i].X, lanes[i].CharacterID);
+      if (i == 0) rowSpan = span;
+    }
     cursor += rowSpan;
   }
   cursor += CreateField(*plan.Goal, cursor);

@@ -17,40 +17,51 @@ void CameraManager::Describe(Fields& fields) {
   fields("normal_goal_gimmick_cam", _normalGoalGimmickCam);
 }
 
-void CameraManager::SetPlayingCam(Node& target) { Point(*_playingCam, target, PlayingOffsets()); }
+void CameraManager::SetPlayingCam(Node& target) {
+  _playingCam->Follow = target;
+  _playingCam->LookAt = target;
+  ReadPlayingOffsets();
+  _playingCam->FollowOffset = {_followX, _followY, _followZ};
+  _playingCam->AimOffset = {_aimX, _aimY, _aimZ};
+}
 
 void CameraManager::SetCircusCam(Node& ball) {
   _playingCam->Follow = ball;
   _playingCam->LookAt = nullptr;
-  _playingCam->FollowOffset = PlayingOffsets().Follow;
+  ReadPlayingOffsets();
+  _playingCam->FollowOffset = {_followX, _followY, _followZ};
 }
 
 void CameraManager::SetGoalCam(Node& winner) {
-  Point(*_goalCam, winner, ReadOffsets("goal_cam"));
+  PointGoalCam(*_goalCam, winner, "goal_cam");
   _goalCam->GetNode().SetActive(true);
 }
 
 void CameraManager::SetNormalGoalGimmickCam(Node& ball) {
-  Point(*_normalGoalGimmickCam, ball, ReadOffsets("normal_goal_gim_cam"));
+  PointGoalCam(*_normalGoalGimmickCam, ball, "normal_goal_gim_cam");
   _normalGoalGimmickCam->GetNode().SetActive(true);
 }
 
 Node& CameraManager::GetPlayingCamTransform() const { return _playingCam->GetNode(); }
 
-CameraManager::Offsets CameraManager::ReadOffsets(const std::string& camera) {
-  return {.Follow = ReadVector(camera + "_follow_offset"), .Aim = ReadVector(camera + "_aim_offset")};
+void CameraManager::ReadPlayingOffsets() {
+  if (_isSet) return;
+  const Vec3 follow = ReadVector("cam_follow_offset");
+  const Vec3 aim = ReadVector("cam_aim_offset");
+  _followX = follow.x;
+  _followY = follow.y;
+  _followZ = follow.z;
+  _aimX = aim.x;
+  _aimY = aim.y;
+  _aimZ = aim.z;
+  _isSet = true;
 }
 
-void CameraManager::Point(VirtualCamera& camera, Node& target, const Offsets& offsets) {
+void CameraManager::PointGoalCam(VirtualCamera& camera, Node& target, const std::string& keyPrefix) {
   camera.Follow = target;
   camera.LookAt = target;
-  camera.FollowOffset = offsets.Follow;
-  camera.AimOffset = offsets.Aim;
-}
-
-const CameraManager::Offsets& CameraManager::PlayingOffsets() {
-  if (!_playingOffsets) _playingOffsets = ReadOffsets("cam");
-  return *_playingOffsets;
+  camera.FollowOffset = ReadVector(keyPrefix + "_follow_offset");
+  camera.AimOffset = ReadVector(keyPrefix + "_aim_offset");
 }
 
 }  // namespace tumble

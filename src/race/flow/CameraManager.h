@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <string>
 
 #include "framework/LQSingletonComponent.h"
 
@@ -22,19 +22,20 @@ class CameraManager : public LQSingletonComponent<CameraManager> {
   void Describe(Fields& fields) override;
 
  private:
-  struct Offsets {
-    Vec3 Follow;
-    Vec3 Aim;
-  };
-
-  static Offsets ReadOffsets(const std::string& camera);
-  static void Point(VirtualCamera& camera, Node& target, const Offsets& offsets);
-  const Offsets& PlayingOffsets();
+  // The playing camera's offsets are read once; changing them later in a run has no effect.
+  void ReadPlayingOffsets();
+  static void PointGoalCam(VirtualCamera& camera, Node& target, const std::string& keyPrefix);
 
   Ref<VirtualCamera> _playingCam;
   Ref<VirtualCamera> _goalCam;
   Ref<VirtualCamera> _normalGoalGimmickCam;
-  std::optional<Offsets> _playingOffsets;
+  bool _isSet = false;
+  float _followX = 0;
+  float _followY = 0;
+  float _followZ = 0;
+  float _aimX = 0;
+  float _aimY = 0;
+  float _aimZ = 0;
 };
 
 }  // namespace tumble

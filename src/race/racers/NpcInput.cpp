@@ -18,6 +18,8 @@ const Vec2 Forward{0, 1};
 
 void NpcInput::Init(CharacterModel& model) {
   _model = model;
+  _npcDto = *model.NpcDto;
+  _transform = GetNode();
   const auto planTrip = [this] {
     SetNormalDestination();
     SetMoveToGimmickSnowLevel();
@@ -31,25 +33,24 @@ void NpcInput::Init(CharacterModel& model) {
 
 void NpcInput::SetNormalDestination() {
   const Vec2 point = _model->CurrentField->GetRandomPosition();
-  _destination = {point.x, GetNode().Position().y, point.y};
+  _destination = {point.x, _transform->Position().y, point.y};
 }
 
 void NpcInput::SetMoveToGimmickSnowLevel() {
-  _moveToGimmickSnowLevel =
-      Random::Integer(_model->NpcDto->ResearchMinSnowCount, _model->NpcDto->ResearchMaxSnowCount);
+  _moveToGimmickSnowLevel = Random::Integer(_npcDto.ResearchMinSnowCount, _npcDto.ResearchMaxSnowCount);
 }
 
 void NpcInput::SetDestination() {
   if (_model->SnowCount().Value() >= _moveToGimmickSnowLevel) {
     _destination = _model->CurrentGimmick->StartTransform->Position();
-  } else if (SquaredLength(_destination - GetNode().Position()) <= ResearchDistance) {
+  } else if (SquaredLength(_destination - _transform->Position()) <= ResearchDistance) {
     SetNormalDestination();
   }
 }
 
 Vec2 NpcInput::GetDirection() const {
   if (_model->IsIn(CharacterStateType::Normal)) {
-    const Vec3 way = _destination - GetNode().Position();
+    const Vec3 way = _destination - _transform->Position();
     return NormalizeOrZero(Vec2(way.x, way.z));
   }
   return _model->IsIn(CharacterStateType::Gondora) || _model->HasSnow() ? Forward : -Forward;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables/MasterRecords.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -20,6 +21,8 @@ class NpcInput : public Component {
   void SetDestination();
 
   Ref<CharacterModel> _model;
+  NpcDTO _npcDto;
+  Ref<Node> _transform;
   Vec3 _destination{0};
   int _moveToGimmickSnowLevel = 0;
 };

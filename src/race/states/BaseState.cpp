@@ -24,6 +24,8 @@ namespace {
 const Vec3 CoinEffectPosition{0, 2.5f, 0};
 constexpr float CoinEffectTime = 1;
 constexpr float RareSkateChance = 0.05f;
+// Anything shorter is a resting stick.
+constexpr float MinInputSquaredLength = 1e-10f;
 
 // Hands a state the thing that it works on, and switches to it.
 template <class T>
@@ -134,7 +136,7 @@ std::string_view BaseState::GetSkateAnimStateName() {
   return Common[Random::Integer(0, Common.size())];
 }
 
-bool BaseState::HasInput(Vec2 direction) { return NormalizeOrZero(direction) != Vec2(0); }
+bool BaseState::HasInput(Vec2 direction) { return SquaredLength(direction) >= MinInputSquaredLength; }
 
 float BaseState::RunningSpeed() const {
   return _model->IsPlayer ? Param("move_speed") : _model->NpcDto->MoveSpeed;
