@@ -87,7 +87,7 @@ void AdService::ShowRewardVideoAd(Action onSuccess, Action onFailed, Action onWi
   if (_isFullScreenAdUp) return onFailed();
 
   const auto progress = std::make_shared<RewardProgress>();
-  After(Service::Param()->GetParam("reward_video_ad_result_timeout"), [this, progress] {
+  _timeoutDisposable = After(Service::Param()->GetParam("reward_video_ad_result_timeout"), [this, progress] {
     if (!progress->HasReachedWillShow) RestoreVolumesUnlessAdIsUp();
   });
   // A refused request leaves the hooks alone: the last ad's reward may still be on its way.

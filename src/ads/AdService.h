@@ -50,6 +50,9 @@ class AdService : public Owner {
   void EndFullScreenAd();
   void RestoreVolumesUnlessAdIsUp() const;
 
+  // The result time-out of the latest rewarded request. It is never cancelled: an earlier request's time-out
+  // runs on beside it.
+  Subscription _timeoutDisposable;
   bool _isFullScreenAdUp = false;
 };
 

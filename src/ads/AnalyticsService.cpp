@@ -1,6 +1,7 @@
 #include "ads/AnalyticsService.h"
 
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -36,7 +37,10 @@ int CountUp(int PlayerAnalyticsDTO::*counter) {
 void AnalyticsService::InitAnalyticsSDK() { Backend().Initialize(); }
 
 Routine AnalyticsService::RemoteConfigsReady() {
-  After(RemoteConfigPause, [this] { _isLoadRemoteConfig = true; });
+  _timeoutDisposable = After(RemoteConfigPause, [this] {
+    std::exchange(_timeoutDisposable, {}).Dispose();
+    _isLoadRemoteConfig = true;
+  });
   co_await Until([this] { return _isLoadRemoteConfig; });
 }
 

@@ -58,6 +58,7 @@ class AnalyticsService : public Owner {
  private:
   int64_t _playStartAt = 0;
   bool _isLoadRemoteConfig = false;
+  Subscription _timeoutDisposable;
 };
 
 }  // namespace tumble

@@ -5,8 +5,13 @@ namespace tumble {
 Routine AttManager::ShowAttPopup() { co_await NextFrame(); }
 
 void AttManager::OnAttRequest() {
-  const AttStatus status = GetAttStatus();
-  _attPopupSubject.Emit({.attStatus = status, .isAuthorizationTriggered = status == AttStatus::AUTHORIZED});
+  _attStatus = GetAttStatus();
+  _attPopupSubject.Emit(
+      {.attStatus = _attStatus, .isAuthorizationTriggered = _attStatus == AttStatus::AUTHORIZED});
+}
+
+void AttManager::OnApplicationPause(bool isPaused) {
+  if (!isPaused) _isOpenTrackingSettings = false;
 }
 
 }  // namespace tumble

@@ -28,7 +28,13 @@ class AttManager : public AttSingletonComponent<AttManager> {
   void OpenTrackingSettings() {}
   float GetIosVersion() const { return 0; }
 
+ protected:
+  void OnApplicationPause(bool isPaused) override;
+
  private:
+  AttStatus _attStatus = AttStatus::AUTHORIZED;
+  // Set while the player is away in the device's tracking settings, where this platform never sends them.
+  bool _isOpenTrackingSettings = false;
   Subject<AttStatusDto> _attPopupSubject;
 };
 

@@ -8,23 +8,13 @@ namespace tumble {
 
 void PushService::SetSubscribe(bool isSubscribe) {
   Service::Player()->SetNoti(isSubscribe);
-  Platform::Current().Notifications->RegisterChannel({.Id = std::string(ChannelId),
-                                                      .Name = std::string(ChannelTitle),
-                                                      .Description = std::string(ChannelDesc),
-                                                      .Importance = NotificationImportance::High});
+  RegisterChannel(ChannelId, ChannelTitle, ChannelDesc);
 }
 
 void PushService::SetLocalPush() {
   if (!PlayerRecord().EnableNoti) return;
-  const auto now = Platform::Current().Clock->Now();
-  for (const auto& push : DBModel::I().Game.Push.Values()) {
-    Platform::Current().Notifications->Schedule({.ChannelId = std::string(ChannelId),
-                                                 .Title = push->Title,
-                                                 .Text = push->Desc,
-                                                 .SmallIcon = "icon_small",
-                                                 .BadgeCount = 1,
-                                                 .FireTime = now + std::chrono::seconds(push->Time)});
-  }
+  for (const auto& push : DBModel::I().Game.Push.Values())
+    AddSchedule(push->Title, push->Desc, 1, push->Time, ChannelId);
 }
 
 void PushService::DeleteLocalPush() {
@@ -36,6 +26,25 @@ bool PushService::IsPushOnAppealed() const { return PlayerRecord().IsPushOnAppea
 
 void PushService::SetIsPushOnAppealed(bool isAppealed) {
   SavePlayerField(&PlayerInfoDTO::IsPushOnAppealed, isAppealed);
+}
+
+void PushService::RegisterChannel(std::string_view channel, std::string_view title,
+                                  std::string_view description) {
+  Platform::Current().Notifications->RegisterChannel({.Id = std::string(channel),
+                                                      .Name = std::string(title),
+                                                      .Description = std::string(description),
+                                                      .Importance = NotificationImportance::High});
+}
+
+void PushService::AddSchedule(const std::string& title, const std::string& message, int badgeCount,
+                              int elapsedTime, std::string_view channel) {
+  Platform::Current().Notifications->Schedule(
+      {.ChannelId = std::string(channel),
+       .Title = title,
+       .Text = message,
+       .SmallIcon = "icon_small",
+       .BadgeCount = badgeCount,
+       .FireTime = Platform::Current().Clock->Now() + std::chrono::seconds(elapsedTime)});
 }
 
 }  // namespace tumble

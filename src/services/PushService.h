@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace tumble {
@@ -20,6 +21,12 @@ class PushService {
 
   bool IsPushOnAppealed() const;
   void SetIsPushOnAppealed(bool isAppealed);
+
+ private:
+  static void RegisterChannel(std::string_view channel, std::string_view title, std::string_view description);
+  // One notification, due `elapsedTime` seconds from now.
+  static void AddSchedule(const std::string& title, const std::string& message, int badgeCount,
+                          int elapsedTime, std::string_view channel);
 };
 
 }  // namespace tumble
