@@ -37,8 +37,12 @@ Window& Launch(Application& game, const WindowSettings& settings) {
   window.Swap();
   QuietAlsa();
   AudioOutput::Open();
-  for (float behind = setUp.WaitForFrame(); behind > 0; behind -= GameTime::MaxDelta) {
-    game.Step(std::min(behind, GameTime::MaxDelta));
+  // A frame's time is capped, so the set-up's time is made up over several frames.
+  float behind = setUp.WaitForFrame();
+  while (behind > 0) {
+    const float step = std::min(behind, GameTime::MaxDelta);
+    game.Step(step);
+    behind -= step;
   }
   return window;
 }
