@@ -158,6 +158,27 @@ TEST_F(RewardPopupsTest, SpecialSkinIsHandedOverOnlyWhenPaidFor) {
   }
 }
 
+TEST_F(RewardPopupsTest, APreviewOfASkinWithoutAModelShowsTheDefaultOne) {
+  auto dropped = std::make_shared<SkinDTO>(*Service::Skin()->GetSkinDTO(2));
+  dropped->Name = "Model999";
+  const Record<SkinDTO> skin = dropped;
+  const auto expectDefault = [this](BasePopup& popup) {
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Shows(popup.GetNode().Name() + "/Default")) << popup.GetNode().Name();
+    popup.Hide();
+  };
+
+  auto* gift = LQPopupManager::I()->Create<NormalSkinPopup>(Popup::NormalSkinPopup, false);
+  gift->Init(skin);
+  expectDefault(*gift);
+  auto* item = LQPopupManager::I()->Create<ItemPopup>(Popup::ItemPopup, false);
+  item->Init(skin);
+  expectDefault(*item);
+  auto* special = LQPopupManager::I()->Create<SpecialSkinPopup>(Popup::SpecialSkinPopup, false);
+  special->Init(skin, [](const Record<SkinDTO>&) { ADD_FAILURE(); });
+  expectDefault(*special);
+}
+
 TEST_F(RewardPopupsTest, TreasureHoldsOneSkinAndEightAmountsWhateverTheTableHas) {
   Service::Player()->SetKey(2);
   EXPECT_FALSE(Play(&InGameView::ShowTreasurePopup).IsActive());
