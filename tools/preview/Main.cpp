@@ -1,5 +1,7 @@
 // tumble-preview: draws a template into a PNG, for those who make content, and for the skins' thumbnails.
 
+#include <chrono>
+
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
@@ -55,13 +57,23 @@ Picture SideBySide(const std::vector<Picture>& frames) {
 void Run(const StudioSettings& settings, const Shots& shots) {
   Studio studio(settings);
   std::vector<Picture> frames;
+  // The first frame also compiles the shaders, so only the later ones are timed.
+  std::chrono::steady_clock::duration shooting{};
   for (int frame = 0; frame < shots.Frames; ++frame) {
     studio.Wait(frame == 0 ? shots.Time : shots.Interval);
+    const auto start = std::chrono::steady_clock::now();
     frames.push_back(studio.Shoot());
+    if (frame > 0) shooting += std::chrono::steady_clock::now() - start;
     studio.TurnSubject(shots.Turn);
   }
   SideBySide(frames).SavePng(shots.File);
-  fmt::print("{}: {} triangles\n", settings.Subject, studio.TriangleCount());
+  fmt::print("{}: {} triangles", settings.Subject, studio.TriangleCount());
+  if (shots.Frames > 1) {
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(shooting).count() / (shots.Frames - 1);
+    fmt::print(", {:.1f} ms a frame drawn and read back", milliseconds);
+  }
+  fmt::print("\n");
 }
 
 }  // namespace
