@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/core/MessageBroker.h"
 #include "engine/render/WorldText.h"
+#include "framework/Globals.h"
 #include "framework/LQAudioManager.h"
 #include "framework/Service.h"
 #include "race/racers/CharacterView.h"
@@ -164,6 +166,22 @@ TEST_F(RunningTest, NamesAndTheFlagsCoinsShowOnlyWhereTheirAbFlagsAreOn) {
     RunSeconds(1.1f);
     EXPECT_EQ(body.Children().size(), parts);
   }
+}
+
+TEST_F(RunningTest, NamesShrinkAwayWhenTheResultIsShown) {
+  SetTable(Masters().AbTest, R"("id", "keyword", "is_test")", R"([1, "test_display_chara_name", 1])");
+  *Service::ABTest() = ABTestService();
+  StartRace({});
+  RunFrames(5);
+  const auto nameScale = [](CharacterPresenter& racer) {
+    return racer.GetNode().GetInChildren<WorldText>()->GetNode().LocalScale().x;
+  };
+  EXPECT_EQ(nameScale(Player()), 1);
+
+  MessageBroker::Publish(GlobalEventName::GameOver);
+  RunSeconds(0.2f);
+  EXPECT_EQ(nameScale(Player()), 0);
+  EXPECT_EQ(nameScale(InLane(0)), 0);
 }
 
 }  // namespace

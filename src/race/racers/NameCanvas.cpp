@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/GameTime.h"
+#include "engine/core/MessageBroker.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/ActiveSet.h"
 #include "engine/scene/Fields.h"
+#include "framework/Globals.h"
 #include "framework/Service.h"
 
 namespace tumble {
@@ -30,10 +32,15 @@ void NameCanvas::Init(const std::string& charaName) {
   const Camera* camera = Camera::Main();
   if (!camera) return;
   _camTrn = camera->GetNode();
+  // The result screens stand over the world, and a name would show through between their buttons.
+  for (const char* topic : {GlobalEventName::Clear, GlobalEventName::GameOver}) {
+    MessageBroker::Receive(*this, topic, [this] { _isResultShown = true; });
+  }
   EveryLateFrame([this] {
     if (_camTrn) GetNode().LookAt(_camTrn->Position());
     const float change = GameTime::Delta() / ShrinkTime;
-    _shownShare = std::clamp(_shownShare + (IsCrowdedOut() ? -change : change), 0.0f, 1.0f);
+    const bool isHidden = _isResultShown || IsCrowdedOut();
+    _shownShare = std::clamp(_shownShare + (isHidden ? -change : change), 0.0f, 1.0f);
     _nameText->GetNode().SetLocalScale(Vec3(_shownShare));
   });
 }

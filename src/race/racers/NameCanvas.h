@@ -9,7 +9,8 @@ namespace tumble {
 class WorldText;
 
 // The name that goes with a racer, where the A/B flag allows it. Of two names that would overlap, one shrinks
-// away until there is room again: the one that was made later, unless that is set to come first.
+// away until there is room again: the one that was made later, unless that is set to come first. All shrink
+// away when the race's result is shown.
 class NameCanvas : public Component {
  public:
   // From here on the label faces the camera.
@@ -27,6 +28,7 @@ class NameCanvas : public Component {
   bool _comesFirst = false;
   Ref<Node> _camTrn;
   float _shownShare = 1;
+  bool _isResultShown = false;
 };
 
 }  // namespace tumble
