@@ -81,6 +81,7 @@ std::optional<Vec2> ReactToRivals(CharacterPresenter& player, Vec2 heading) {
 
 Vec2 Driver::Steer(CharacterPresenter& player) {
   if (_style == Style::Idle) return Vec2(0);
+  if (_style == Style::Forward) return Forward;
   if (GameTime::HasReached(_nextDecision)) _direction = _style == Style::Random ? Flail() : Think(player);
   return _direction;
 }

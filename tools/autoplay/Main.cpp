@@ -42,7 +42,7 @@ void Print(RaceReport report) {
 
 void AddOptions(CLI::App& app, PlaythroughSettings& settings, int& races) {
   const std::map<std::string, Style> styles{
-      {"good", Style::Good}, {"idle", Style::Idle}, {"random", Style::Random}};
+      {"good", Style::Good}, {"idle", Style::Idle}, {"random", Style::Random}, {"forward", Style::Forward}};
   const auto atLeast = [](int least) {
     return CLI::Range(least, std::numeric_limits<int>::max()).description("");
   };

@@ -8,7 +8,11 @@ enum class Style {
   // Starts each race and then keeps its hands off.
   Idle,
   // Steers anywhere and taps anything.
-  Random
+  Random,
+  // Holds the stick straight ahead from the start to the finish, as someone does who has not yet found out
+  // why
+  // the ball grows.
+  Forward
 };
 
 }  // namespace tumble
