@@ -19,6 +19,33 @@ TEST_F(CampaignTest, ANewcomerAgreesToTheTermsAndWinsTheFirstLevelsDespiteALateS
   }
 }
 
+TEST_F(CampaignTest, HoldingTheStickForwardWinsTheFirstLevelAndWaitingLosesItWithinAMinute) {
+  const struct Case {
+    Style style;
+    float late;
+    int framesPerSecond;
+    const char* result;
+    double decidedWithin;
+  } cases[] = {{Style::Forward, 0, 30, "win", 45}, {Style::Forward, 5, 30, "win", 45},
+               {Style::Forward, 5, 10, "win", 45}, {Style::Forward, 5, 60, "win", 45},
+               {Style::Idle, 0, 30, "lose", 60},   {Style::Idle, 0, 10, "lose", 60}};
+  uint64_t seed = 0;
+  for (const Case& race : cases) {
+    SCOPED_TRACE(testing::Message() << "hands off " << race.late << " s, " << race.framesPerSecond << " fps");
+    _options.Seed = ++seed;
+    Start();
+    Playthrough play(*_game, {.PlayStyle = race.style,
+                              .Level = 1,
+                              .FramesPerSecond = race.framesPerSecond,
+                              .LateSeconds = race.late});
+    play.Boot();
+    const RaceReport report = play.PlayRace();
+    EXPECT_EQ(report.Level, 1);
+    EXPECT_EQ(report.Result, race.result);
+    EXPECT_LT(report.Seconds, race.decidedWithin);
+  }
+}
+
 TEST_F(CampaignTest, ARivalFinishesEveryPlannedLevelEvenAtTenFramesASecond) {
   Start();
   Playthrough play(*_game, {.PlayStyle = Style::Idle, .FramesPerSecond = 10});
