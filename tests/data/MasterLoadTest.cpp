@@ -1,4 +1,7 @@
+#include <set>
+
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "MasterSource.h"
 #include "data/master/DBModel.h"
@@ -82,13 +85,25 @@ class MasterLoadTest : public GameTest {
   // What the database holds of a model's tables.
   static std::vector<DataValue> Stored(const BaseModel& model) {
     std::vector<DataValue> values;
-    for (const Table* table : model.Tables()) {
-      const DataTable stored = SQLiteHelper::I().GetAllData(table->TableName());
-      for (const DataRow& row : stored.Rows) {
-        for (const auto& column : stored.Columns) values.push_back(row[column]);
-      }
+    for (const Table* table : model.Tables())
+      std::ranges::copy(Stored(table->TableName()), back_inserter(values));
+    return values;
+  }
+
+  static std::vector<DataValue> Stored(std::string_view tableName) {
+    std::vector<DataValue> values;
+    const DataTable stored = SQLiteHelper::I().GetAllData(tableName);
+    for (const DataRow& row : stored.Rows) {
+      for (const auto& column : stored.Columns) values.push_back(row[column]);
     }
     return values;
+  }
+
+  // The game master as the host now has it, less one table.
+  std::string GameMasterWithout(const std::string& tableName) const {
+    auto tables = nlohmann::json::parse(MasterSource(_host.Master.Path()).Text(MasterType::Game));
+    EXPECT_EQ(tables[MasterPayload::RootMember].erase(tableName), 1u);
+    return Wrap(tables.dump());
   }
 
   std::string Wrap(std::string_view json) const {
@@ -170,10 +185,17 @@ TEST_F(MasterLoadTest, BadInputFailsOnceAndChangesNothingThatIsStored) {
   expectFailure("404");
 
   _host.Put(GameFile, good);
-  _host.Put(VersionFile, Wrap(R"({"gameMaster": {"version_info": [["id"], [], [1]]}})"));
-  expectFailure("no released master");
-  _host.Put(VersionFile, Wrap(R"({"gameMaster": {"released_master": [["id"], [], [1]]}})"));
-  expectFailure("no version info");
+  const auto version = Stored(DBModel::I().Version);
+  const std::pair<const char*, const char*> versions[] = {
+      {"no released master", R"({"gameMaster": {"version_info": [["id"], [], [1]]}})"},
+      {"no version info", R"({"gameMaster": {"released_master": [["id"], [], [1]]}})"},
+      {"an empty table",
+       R"({"gameMaster": {"version_info": [["id"], []], "released_master": [["id"], [], [1]]}})"}};
+  for (const auto& [what, json] : versions) {
+    _host.Put(VersionFile, Wrap(json));
+    expectFailure(what);
+    EXPECT_TRUE(Stored(DBModel::I().Version) == version) << what;
+  }
 
   LoopbackSocket deadHost;
   _options.Desktop.Game.ContentUrl = deadHost.Url();
@@ -199,6 +221,44 @@ TEST_F(MasterLoadTest, AFailedRewriteKeepsTheOldMasterWholeAndIsMadeUpForAtTheNe
   sql("ALTER TABLE aside RENAME TO box_coin");
   ASSERT_TRUE(Load());
   EXPECT_THAT(_http->Files, ElementsAre(VersionFile, GameFile));
+}
+
+TEST_F(MasterLoadTest, AMasterThatLacksATableKeepsItsStoredRowsAndIsTakenAgainUntilARaceHasAll) {
+  // What a race or the home screen reads, and the kinds of obstacle that the shipped stages name.
+  const std::set<std::string> raceTables = {"word",          "parameter", "stage_order", "stage",
+                                            "stage_content", "field",     "gimmick",     "after_gimmick",
+                                            "goal_gimmick",  "npc",       "npc_name",    "bg",
+                                            "skin"};
+  const GameMasterModel game;
+  for (const Table* table : game.Tables()) {
+    const std::string name(table->TableName());
+    SCOPED_TRACE(name);
+    _options.Desktop.DataDirectory = _dataDirectory.Path() / (name + "-installed");
+    Release(1, "old");
+    ASSERT_TRUE(Load());
+    const auto stored = Stored(name);
+
+    // An installed game takes the rest of the new master, and reads the table back from what it had.
+    Release(2, "new");
+    _host.Put(GameFile, GameMasterWithout(name));
+    ASSERT_TRUE(Load());
+    EXPECT_TRUE(Stored(name) == stored);
+    EXPECT_EQ(Mark(), name == "npc_name" ? "old" : "new");
+    EXPECT_EQ(Service::Player()->GameVersion(), 2);
+
+    // A first start has nothing to keep. Without a table that a race needs, it is not taken for current.
+    const bool isNeeded = raceTables.contains(name);
+    _options.Desktop.DataDirectory = _dataDirectory.Path() / (name + "-new");
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(SQLiteHelper::I().IsExistTable(name), SQLiteHelper::TableState::EXIST_TABLE);
+    EXPECT_EQ(Service::Player()->GameVersion(), isNeeded ? 0 : 2);
+
+    _host.Publish();
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(_http->Files.size(), isNeeded ? 2u : 1u);
+    EXPECT_EQ(Service::Player()->GameVersion(), 2);
+    EXPECT_EQ(Stored(name).empty(), !isNeeded);
+  }
 }
 
 TEST(MasterAddress, ANameFromOutsideStaysOneSegment) {

@@ -28,13 +28,19 @@ Routine MasterModel::Download(std::string url, Action onFailed) {
   MasterAPIClient client;
   co_await client.Get(url, keep, nullptr);
 
-  if (!data || !CacheFromJson(*data)) co_await FailAndHalt(onFailed);
+  const bool isMapped = data && CacheFromJson(*data);
+  if (!isMapped || !(IsComplete() || MayStoreIncomplete())) co_await FailAndHalt(onFailed);
   SaveAllCache();
 }
 
 bool MasterModel::CacheFromJson(const MasterPayload& json) {
+  _absent.clear();
   try {
-    for (Table* table : _tables) table->CacheFromJson(json);
+    for (Table* table : _tables) {
+      if (table->CacheFromJson(json)) continue;
+      KeepAbsent(*table);
+      _absent.push_back(table);
+    }
     return true;
   } catch (const DataError&) {
     return false;
@@ -42,7 +48,10 @@ bool MasterModel::CacheFromJson(const MasterPayload& json) {
 }
 
 bool MasterModel::SaveAllCache() {
-  const auto saveAll = [this] { return std::ranges::all_of(_tables, &Table::SaveAll); };
+  const auto save = [this](Table* table) {
+    return std::ranges::find(_absent, table) == _absent.end() ? table->SaveAll() : table->Keep();
+  };
+  const auto saveAll = [&] { return std::ranges::all_of(_tables, save); };
   _isSaved = SQLiteHelper::I().RunInTransaction(saveAll) == SQLiteHelper::Define::SQLITE_OK;
   return _isSaved;
 }

@@ -31,21 +31,30 @@ class MasterModel : public BaseModel {
  public:
   MasterType Type() const { return _masterType; }
 
-  // Fetches a master file, caches its tables and stores them. When the file cannot be fetched or mapped, this
-  // calls `onFailed`, stores nothing and never ends.
+  // Fetches a master file, caches its tables and stores them. A table that the file lacks keeps its stored
+  // rows. When the file cannot be fetched or mapped, or leaves a master that may not be stored, this calls
+  // `onFailed`, stores nothing and never ends.
   Routine Download(std::string url, Action onFailed);
   // False when a row does not fit its table. The tables before that one are cached all the same.
   bool CacheFromJson(const MasterPayload& json);
-  // Rewrites all the tables or none.
+  // Rewrites the tables that the last payload held, all or none.
   bool SaveAllCache();
   // Whether the last rewrite reached the database.
   bool IsSaved() const { return _isSaved; }
+  // Whether each table that the game cannot do without has a row.
+  virtual bool IsComplete() const = 0;
 
  protected:
   explicit MasterModel(MasterType masterType) : _masterType(masterType) {}
 
  private:
+  // What a table that the payload lacks is cached from. By default its cache stays as it was.
+  virtual void KeepAbsent(Table&) {}
+  // Whether a download that leaves the master incomplete is stored all the same.
+  virtual bool MayStoreIncomplete() const { return false; }
+
   MasterType _masterType;
+  std::vector<const Table*> _absent;
   bool _isSaved = false;
 };
 

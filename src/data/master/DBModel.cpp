@@ -33,16 +33,16 @@ Routine DBModel::Reset(Action callback, Action onFailed) {
 
 Routine DBModel::LoadMasterData(std::string env, Action onFailed) {
   co_await Version.Download(GetMasterDownloadUrl(env, MasterType::Version), onFailed);
-  if (!Version.VersionInfo.Value() || !Version.ReleasedMaster.Value()) co_await FailAndHalt(onFailed);
 
+  // A stored master that lacks a table is downloaded again, even where its version was recorded.
   VersionService& versions = *Service::Version();
-  if (!versions.ShouldUpdateGameMaster() && Game.CacheFromDB()) {
+  if (!versions.ShouldUpdateGameMaster() && Game.CacheFromDB() && Game.IsComplete()) {
     versions.RefreshAppVersion();
   } else {
     co_await Game.Download(GetMasterDownloadUrl(env, MasterType::Game), onFailed);
-    // After a failed rewrite this start plays from memory. Recording nothing keeps the reason for the
-    // download alive for the next one.
-    if (Game.IsSaved()) {
+    // After a failed rewrite this start plays from memory, and after an incomplete master it plays what
+    // there is. Recording nothing keeps the reason for the download alive for the next one.
+    if (Game.IsSaved() && Game.IsComplete()) {
       Service::Player()->SetGameVersion(versions.GetGameMasterVersion());
       versions.RefreshAppVersion();
     }

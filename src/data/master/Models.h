@@ -19,19 +19,26 @@ struct PlayerModel : BaseModel {
   PlayerSkinDAO PlayerSkin;
 };
 
-// The small master that every start downloads, to learn whether the stored game master is current.
+// The small master that every start downloads, to learn whether the stored game master is current. It is
+// never taken from the database, so a file that lacks one of its tables is refused and stores nothing.
 struct VersionMasterModel : MasterModel {
   VersionMasterModel();
   ~VersionMasterModel();
+
+  bool IsComplete() const override;
 
   VersionInfoDAO VersionInfo;
   ReleasedMasterDAO ReleasedMaster;
 };
 
-// The game's stages, tuning and texts.
+// The game's stages, tuning and texts. A table that a download lacks is read back from the database.
 struct GameMasterModel : MasterModel {
   GameMasterModel();
   ~GameMasterModel();
+
+  // Whether the tables that a race and the home screen read have rows, and so do the rides and bonus goals
+  // when a stage names any. The other tables may be empty in a good master.
+  bool IsComplete() const override;
 
   WordDAO Word;
   ParameterDAO Parameter;
@@ -53,6 +60,12 @@ struct GameMasterModel : MasterModel {
   SkinDAO Skin;
   BoxCoinDAO BoxCoin;
   GdprPartnerLinkDAO GdprPartnerLink;
+
+ private:
+  void KeepAbsent(Table& table) override { table.Record2Cache(); }
+  // What the download does hold is better stored than thrown away. Its version is not recorded, though, so
+  // that the next start downloads it again.
+  bool MayStoreIncomplete() const override { return true; }
 };
 
 }  // namespace tumble

@@ -98,11 +98,12 @@ bool Table::Rewrite() {
   }));
 }
 
-void Table::CacheFromJson(const MasterPayload& json) {
+bool Table::CacheFromJson(const MasterPayload& json) {
   const auto rows = json.Rows(_tableName, _columns);
-  if (!rows) return;
+  if (!rows) return false;
   ClearCache();
   for (const DataRow& row : *rows) CacheRow(row);
+  return true;
 }
 
 }  // namespace tumble

@@ -23,11 +23,14 @@ class Table {
 
   // Installs a new cache from the database, in order of id. False when the table could not be read whole.
   bool Record2Cache();
-  // Installs a new cache in the payload's order, unless the payload lacks this table. Throws a DataError on a
-  // row that does not fit the columns.
-  void CacheFromJson(const MasterPayload& json);
+  // Installs a new cache in the payload's order. False when the payload lacks this table, whose cache then
+  // stays as it was. Throws a DataError on a row that does not fit the columns.
+  bool CacheFromJson(const MasterPayload& json);
   // Writes every cached record back. False when the write did not happen.
   virtual bool SaveAll() { return Write(Records()); }
+  // Creates the table if it is not there, and adds the columns that it lacks. Its rows stay as they are.
+  bool Keep() const { return CreateOrMigrate(false); }
+  bool IsEmpty() const { return Records().empty(); }
 
  protected:
   explicit Table(std::string_view tableName) : _tableName(tableName) {}
