@@ -9,6 +9,7 @@ int main(int argc, char** argv) try {
 
   std::string folder;
   std::string out;
+  std::set<std::string> leftOut;
   std::string resources = PackageDirectory() / "resources";
   int scrambleByte = TUMBLE_SCRAMBLE_BYTE;
 
@@ -25,13 +26,14 @@ int main(int argc, char** argv) try {
   pack->add_option("--scramble-byte", scrambleByte, "Must equal the game's")
       ->check(CLI::Range(0, 255))
       ->capture_default_str();
+  pack->add_option("--leave-out", leftOut, "Leave this table out, to see what a game makes of a faulty host");
   CLI11_PARSE(app, argc, argv);
 
   const MasterSource master(folder);
   const auto problems = *check ? CheckMaster(master, resources) : master.Problems();
   for (const auto& problem : problems) fmt::print(stderr, "{}\n", problem);
   if (!problems.empty()) return EXIT_FAILURE;
-  if (*pack) master.Pack(out, static_cast<uint8_t>(scrambleByte));
+  if (*pack) master.Pack(out, static_cast<uint8_t>(scrambleByte), leftOut);
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
   fmt::print(stderr, "tumble-master: {}\n", error.what());

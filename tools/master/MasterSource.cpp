@@ -56,19 +56,29 @@ MasterSource::MasterSource(fs::path folder) : _folder(std::move(folder)) {
   _game = Read(Game);
 }
 
-std::string MasterSource::File(MasterType type, uint8_t scrambleByte) const {
+std::string MasterSource::File(MasterType type, uint8_t scrambleByte,
+                               const std::set<std::string>& leftOut) const {
+  Json tables = Json::parse(Text(type))[MasterPayload::RootMember];
+  for (const std::string& table : leftOut) tables.erase(table);
   return MasterArchive::Zip(fmt::format("{}.json.encrypted", MasterTypeName(type)),
-                            MasterArchive::Scramble(Text(type), scrambleByte).value());
+                            MasterArchive::Scramble(PayloadText(tables), scrambleByte).value());
 }
 
-void MasterSource::Pack(const fs::path& out, uint8_t scrambleByte) const {
+void MasterSource::Pack(const fs::path& out, uint8_t scrambleByte,
+                        const std::set<std::string>& leftOut) const {
   if (!_problems.empty()) throw DataError(_problems.front());
+  for (const std::string& table : leftOut) {
+    const auto named = [&](const Table* known) { return known->TableName() == table; };
+    if (std::ranges::none_of(Version.Tables(), named) && std::ranges::none_of(Game.Tables(), named)) {
+      throw DataError(table + ": there is no such table");
+    }
+  }
   create_directories(out);
   copy(_folder / "site", out, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 
   const fs::path root = out / URL::PROJECT_NAME;
-  const std::string version = File(MasterType::Version, scrambleByte);
-  const std::string game = File(MasterType::Game, scrambleByte);
+  const std::string version = File(MasterType::Version, scrambleByte, leftOut);
+  const std::string game = File(MasterType::Game, scrambleByte, leftOut);
   for (const char* env : GlobalMasterEnv::All) {
     for (const auto& released : Version.ReleasedMaster.Values()) {
       Write(root / URL::GameMasterPath(env, released->AppVersion), game);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "data/master/Models.h"
@@ -20,15 +21,17 @@ class MasterSource {
   // The JSON text of one master.
   const std::string& Text(MasterType type) const { return type == MasterType::Version ? _version : _game; }
 
-  // Writes the tree that a content host serves, with the masters of every environment. Throws on failure.
-  void Pack(const std::filesystem::path& out, uint8_t scrambleByte) const;
+  // Writes the tree that a content host serves, with the masters of every environment. The tables named in
+  // `leftOut` are not in the files, as a faulty host would have it. Throws on failure.
+  void Pack(const std::filesystem::path& out, uint8_t scrambleByte,
+            const std::set<std::string>& leftOut = {}) const;
 
   VersionMasterModel Version;
   GameMasterModel Game;
 
  private:
   std::string Read(const MasterModel& model);
-  std::string File(MasterType type, uint8_t scrambleByte) const;
+  std::string File(MasterType type, uint8_t scrambleByte, const std::set<std::string>& leftOut) const;
 
   std::filesystem::path _folder;
   std::vector<std::string> _problems;
