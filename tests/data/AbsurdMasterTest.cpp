@@ -1,8 +1,16 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "Vocabulary.h"
+#include "data/master/DBModel.h"
+#include "data/sqlite/SQLiteHelper.h"
+#include "engine/ui/Text.h"
+#include "race/course/StageManager.h"
+#include "screens/popups/CommonPopup.h"
 #include "support/ChildProcess.h"
 #include "support/ContentHost.h"
+#include "support/GameTest.h"
+#include "support/Pointer.h"
 
 namespace tumble {
 namespace {
@@ -35,6 +43,70 @@ TEST(AbsurdMaster, TheTablesThatARaceCanDoWithoutMayBeEmpty) {
     host.Master.SetRows(table, "[]");
   }
   ExpectToSurviveARace(host);
+}
+
+// Level 1's stage made that long, of its first row over and over. The other stages are left with none.
+std::string CourseOfLevelOne(size_t rows) {
+  std::string json = "[";
+  for (size_t i = 1; i <= rows; ++i) json += fmt::format("{}[{}, 1, 4, 1, 0, 0]", i > 1 ? ", " : "", i);
+  return json + "]";
+}
+
+std::vector<DataValue> StoredPlayer() {
+  std::vector<DataValue> values;
+  for (const Table* table : DBModel::I().Player.Tables()) {
+    const DataTable stored = SQLiteHelper::I().GetAllData(table->TableName());
+    for (const DataRow& row : stored.Rows) {
+      for (const auto& column : stored.Columns) values.push_back(row[column]);
+    }
+  }
+  return values;
+}
+
+std::string TextAt(const Component& popup, std::string_view path) {
+  const Node* node = popup.GetNode().Find(path);
+  const Text* text = node ? node->Get<Text>() : nullptr;
+  return text ? text->GetText() : "";
+}
+
+using AbsurdStage = GameTest;
+
+TEST_F(AbsurdStage, AStageTooLongForACourseEndsInANoticeAndLeavesTheSaveAlone) {
+  const struct {
+    size_t Rows;
+    bool IsRaced;
+  } cases[] = {{CoursePlan::MaxRows, true}, {CoursePlan::MaxRows + 1, false}, {20000, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Rows);
+    ContentHost host;
+    host.Master.SetRows("stage_content", CourseOfLevelOne(c.Rows));
+    host.Publish();
+    _options.Desktop.Game.ContentUrl = host.Url();
+    _options.Desktop.DataDirectory = _dataDirectory.Path() / std::to_string(c.Rows);
+    ASSERT_TRUE(Boot());
+    RunSeconds(1);
+
+    if (c.IsRaced) {
+      EXPECT_EQ(Scenes::Find<CommonPopup>(), nullptr);
+      EXPECT_EQ(StageManager::I()->FieldList().size(), c.Rows + 1);
+      continue;
+    }
+    const CommonPopup* notice = Scenes::Find<CommonPopup>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(TextAt(*notice, "Title/Label"), "Error");
+    EXPECT_EQ(TextAt(*notice, "Description"), "This level could not be loaded.");
+    EXPECT_TRUE(StageManager::I()->FieldList().empty());
+    const auto saved = StoredPlayer();
+    Pointer::Click("YesBtn");
+    RunFrames();
+    EXPECT_TRUE(HasQuit());
+    Stop();
+    StartEmpty();
+    EXPECT_TRUE(StoredPlayer() == saved);
+    const DataTable player = SQLiteHelper::I().GetAllData("player_info");
+    ASSERT_EQ(player.Rows.size(), 1u);
+    EXPECT_EQ(player.Rows[0]["current_stage_num"], DataValue(int64_t{1}));
+  }
 }
 
 }  // namespace

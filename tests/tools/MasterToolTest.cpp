@@ -1,9 +1,11 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "MasterCheck.h"
 #include "data/master/MasterArchive.h"
 #include "platform/Files.h"
 #include "platform/desktop/PackageDirectory.h"
+#include "race/course/CoursePlan.h"
 #include "support/ChildProcess.h"
 #include "support/ContentHost.h"
 
@@ -85,6 +87,24 @@ TEST(MasterTool, NamesWhatIsMissing) {
     const MasterCopy master;
     ASSERT_TRUE(ReplaceFile(master.Path() / "box_coin.json", text));
     EXPECT_THAT(Check(master), testing::ElementsAre(HasSubstr(problem)));
+  }
+}
+
+TEST(MasterTool, RefusesAStageLongerThanACourseCanHold) {
+  const std::pair<size_t, bool> cases[] = {
+      {1, false}, {CoursePlan::MaxRows, false}, {CoursePlan::MaxRows + 1, true}, {20000, true}};
+  for (const auto& [rows, isRefused] : cases) {
+    // The first stage gets all the rows, and the others are left without.
+    std::string json = "[";
+    for (size_t i = 1; i <= rows; ++i) json += fmt::format("{}[{}, 1, 1, 1, 0, 0]", i > 1 ? ", " : "", i);
+    MasterCopy master;
+    master.SetRows("stage_content", json + "]");
+    const auto problems = Check(master);
+    EXPECT_THAT(problems, Contains(HasSubstr("stage, row 2, column id: stage_content has no row"))) << rows;
+    const auto refusal = fmt::format("stage, row 1, column id: stage_content has {} rows", rows);
+    EXPECT_EQ(std::ranges::count_if(problems, [&](const auto& line) { return line.starts_with(refusal); }),
+              isRefused ? 1 : 0)
+        << rows;
   }
 }
 

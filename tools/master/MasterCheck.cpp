@@ -1,6 +1,7 @@
 #include "MasterCheck.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <span>
 
@@ -12,6 +13,7 @@
 #include "engine/scene/Template.h"
 #include "framework/LQUtil.h"
 #include "framework/ResourcesData.h"
+#include "race/course/CoursePlan.h"
 
 namespace tumble {
 namespace {
@@ -154,12 +156,16 @@ class Checker {
   }
 
   void CheckStages() {
+    std::map<int, size_t> courseRows;
+    for (const auto& part : _game.StageContent.Values()) ++courseRows[part->StageId];
     EachRow(_game.Stage, [&](const StageDTO& row) {
       RequireId("bg_id", row.BgId, _game.Bg);
       if (row.GoalGimmickId != 0) RequireId("goal_gimmick_id", row.GoalGimmickId, _game.GoalGimmick);
-      const auto content =
-          _game.StageContent.FindFirst([&](const auto& part) { return part.StageId == row.Id; });
-      Require(content != nullptr, "id", "stage_content has no row for this stage");
+      const size_t rows = courseRows[row.Id];
+      Require(rows > 0, "id", "stage_content has no row for this stage");
+      Require(rows <= CoursePlan::MaxRows, "id",
+              fmt::format("stage_content has {} rows for this stage, more than the {} that a course can hold",
+                          rows, CoursePlan::MaxRows));
       CheckRacerList(row.NpcIdList);
     });
     EachRow(_game.StageContent, [&](const StageContentDTO& row) {

@@ -1,4 +1,4 @@
-# The section of tools/soak that serves the game masters with a table left out.
+# The sections of tools/soak that serve the game masters with a table left out, and stages of absurd length.
 
 # What a race or the home screen reads, and the kinds of ride and bonus goal that the shipped stages name. A download
 # that leaves one of them empty is not taken for current.
@@ -77,4 +77,50 @@ masters() {
     expect_to_play "after a first start without $table"
   done
   echo "$count tables left out of an update and of a first start, and each time the next start played"
+}
+
+# long_stage ROWS: level 1's stage made that long, of its first row over and over, before the other stages' rows.
+long_stage() {
+  jq --argjson rows "$1" '.[:2] + ([range($rows) as $i | .[2]] + [.[2:][] | select(.[1] != 1)]
+    | to_entries | map(.value[0] = .key + 1 | .value))' "$root/master/stage_content.json" \
+    >"$work/master/stage_content.json" || fail "cannot make a stage of $1 rows"
+}
+
+# measured COMMAND...: runs it, and prints how long it took and, where GNU time is there, its peak memory.
+measured() {
+  local start=${EPOCHREALTIME/./} status=0
+  if [[ -x /usr/bin/time ]]; then
+    /usr/bin/time -f %M -o "$work/peak" "$@" >/dev/null 2>>"$work/errors" || status=$?
+  else
+    "$@" >/dev/null 2>>"$work/errors" || status=$?
+  fi
+  echo "$((status)) $(((${EPOCHREALTIME/./} - start) / 1000)) ms$([[ ! -s $work/peak ]] || echo ", $(($(tail -n 1 "$work/peak") / 1024)) MB")"
+  rm -f "$work/peak"
+}
+
+stages() {
+  local rows progress outcome lengths=(100 100000)
+  make_host
+  for rows in ${size:-${lengths[@]}}; do
+    long_stage "$rows"
+    ! "$bin/tumble-master" check "$work/master" 2>"$work/errors" &&
+      grep -q "^stage, row 1, column id: stage_content has $rows rows" "$work/errors" ||
+      fail "tumble-master check let a stage of $rows rows pass"
+    serve_master 1
+    rm -rf "$data"
+    : >"$work/errors"
+    outcome=$(measured "$host/tumble-drill" --data-dir "$data")
+    [[ $outcome == "0 "* ]] || fail "a first start with a stage of $rows rows: $(<"$work/errors")"
+    echo "a first start with a stage of $rows rows: ${outcome#* }"
+    progress=$(sql 'SELECT coin, current_stage_num, (SELECT count(*) FROM player_skin) FROM player_info;')
+
+    : >"$work/errors"
+    outcome=$(measured "$host/tumble-autoplay" --data-dir "$data" --races 1 --fps 10 --seed "$RANDOM")
+    [[ $outcome == "1 "* ]] && grep -q 'error notice' "$work/errors" ||
+      fail "level 1 with a stage of $rows rows was not refused: $(<"$work/errors")"
+    echo "level 1 refused with a notice: ${outcome#* }"
+    [[ $(sql 'PRAGMA integrity_check;') == ok ]] || fail "a stage of $rows rows damaged the database"
+    [[ $(sql 'SELECT coin, current_stage_num, (SELECT count(*) FROM player_skin) FROM player_info;') == "$progress" ]] ||
+      fail "the refused stage of $rows rows changed the player's progress"
+  done
 }

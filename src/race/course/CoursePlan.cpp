@@ -39,7 +39,7 @@ std::optional<CoursePlan> CoursePlan::Of(int stageId) {
   CoursePlan plan;
   for (const auto& content : master.StageContent.Values()) {
     if (content->StageId != stageId) continue;
-    const auto row = PlanRow(*content);
+    const auto row = plan.Rows.size() < MaxRows ? PlanRow(*content) : std::nullopt;
     if (!row) return std::nullopt;
     plan.Rows.push_back(*row);
   }

@@ -17,7 +17,11 @@ struct CoursePlan {
     bool HasAdsFlag = false;
   };
 
-  // Nothing when the stage has no rows or names a template that is not there.
+  // A row takes about ten seconds to race, so this holds a race of two minutes, twice the longest that the
+  // shipped stages make. A runaway stage would keep the race from ever ending, and fill the memory.
+  static constexpr size_t MaxRows = 12;
+
+  // Nothing when the stage has no rows or more than MaxRows, or names a template that is not there.
   static std::optional<CoursePlan> Of(int stageId);
 
   std::vector<Row> Rows;
