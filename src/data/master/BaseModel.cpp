@@ -29,6 +29,7 @@ Routine MasterModel::Download(std::string url, Action onFailed) {
   co_await client.Get(url, keep, nullptr);
 
   const bool isMapped = data && CacheFromJson(*data);
+  if (isMapped) std::ranges::for_each(_absent, [this](Table* table) { KeepAbsent(*table); });
   if (!isMapped || !(IsComplete() || MayStoreIncomplete())) co_await FailAndHalt(onFailed);
   SaveAllCache();
 }
@@ -37,9 +38,7 @@ bool MasterModel::CacheFromJson(const MasterPayload& json) {
   _absent.clear();
   try {
     for (Table* table : _tables) {
-      if (table->CacheFromJson(json)) continue;
-      KeepAbsent(*table);
-      _absent.push_back(table);
+      if (!table->CacheFromJson(json)) _absent.push_back(table);
     }
     return true;
   } catch (const DataError&) {

@@ -35,7 +35,8 @@ class MasterModel : public BaseModel {
   // rows. When the file cannot be fetched or mapped, or leaves a master that may not be stored, this calls
   // `onFailed`, stores nothing and never ends.
   Routine Download(std::string url, Action onFailed);
-  // False when a row does not fit its table. The tables before that one are cached all the same.
+  // False when a row does not fit its table. The tables before that one are cached all the same. A table that
+  // the payload lacks keeps its cache.
   bool CacheFromJson(const MasterPayload& json);
   // Rewrites the tables that the last payload held, all or none.
   bool SaveAllCache();
@@ -48,13 +49,14 @@ class MasterModel : public BaseModel {
   explicit MasterModel(MasterType masterType) : _masterType(masterType) {}
 
  private:
-  // What a table that the payload lacks is cached from. By default its cache stays as it was.
+  // Fills the cache of a table that the downloaded file lacks. By default the cache stays as it was.
   virtual void KeepAbsent(Table&) {}
   // Whether a download that leaves the master incomplete is stored all the same.
   virtual bool MayStoreIncomplete() const { return false; }
 
   MasterType _masterType;
-  std::vector<const Table*> _absent;
+  // The tables that the last payload lacked.
+  std::vector<Table*> _absent;
   bool _isSaved = false;
 };
 
