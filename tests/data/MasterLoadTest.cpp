@@ -140,6 +140,12 @@ TEST_F(MasterLoadTest, DownloadsTheGameMasterOnlyWhenTheStoredOneIsNotCurrent) {
   ASSERT_TRUE(SQLiteHelper::I().DropTable("bg"));
   ASSERT_TRUE(Load());
   EXPECT_EQ(_http->Files.size(), 2u);
+
+  // As a master that lacked the table left it, and recorded its version all the same.
+  ASSERT_EQ(SQLiteHelper::I().ExecuteWithTransaction("DELETE FROM stage_content"), 0);
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(_http->Files.size(), 2u);
+  EXPECT_FALSE(DBModel::I().Game.StageContent.Values().empty());
 }
 
 TEST_F(MasterLoadTest, TheSqlcipherCommandFindsAllTablesWithTheKeyAndNoneWithout) {
