@@ -23,7 +23,8 @@ void Image::Paint(Painter& painter, const Placement& placement) const {
   const float fill = _fillMethod == FillMethod::None ? 1 : _fill;
   if (_isEmpty || fill <= 0 || box.Size().x <= 0 || box.Size().y <= 0) return;
 
-  Brush brush{.Tint = Tint};
+  const Color& shade = placement.Shade;
+  Brush brush{.Tint = {Tint.R * shade.R, Tint.G * shade.G, Tint.B * shade.B, Tint.A}};
   if (AddedMaterial) {
     const Color added = AddedMaterial->MainColor;
     brush.Added = Vec3(added.R, added.G, added.B) * added.A;
@@ -44,6 +45,12 @@ void Image::Paint(Painter& painter, const Placement& placement) const {
     return PaintSector(painter, placement, brush, box, {{box.Center().x, box.Min.y}, -90, 180 * fill});
   }
   box.Max.x = box.Min.x + box.Size().x * fill;
+  if (_sprite && _lip > 0 && fill == 1 && placement.Sunk != Vec2(0)) {
+    Placement resting = placement;
+    resting.Origin -= placement.Sunk;
+    PaintRows(painter, resting, brush, box, scale, 0, _lip);
+    return PaintRows(painter, placement, brush, box, scale, _lip, _sprite->Size().y);
+  }
   if (!isSliced) return painter.AddRectangle(placement, brush, box, {{0, 1}, {fill, 0}});
   PaintSliced(painter, placement, brush, box, _border * scale,
               _border / Vec4(_sprite->Size(), _sprite->Size()));
@@ -60,12 +67,35 @@ float Image::SpriteScale(Vec2 size) const {
   return _keepsAspect ? least : std::min(most, least * MaxUnevenness);
 }
 
+void Image::PaintRows(Painter& painter, const Placement& placement, const Brush& brush, Area box, float scale,
+                      float low, float high) const {
+  const Vec2 size = _sprite->Size();
+  const Area uv{{0, 1 - low / size.y}, {1, 1 - high / size.y}};
+  if (_border == Vec4(0)) {
+    const float bottom = box.Min.y;
+    const float unit = box.Size().y / size.y;
+    box.Min.y = bottom + low * unit;
+    box.Max.y = bottom + high * unit;
+    return painter.AddRectangle(placement, brush, box, uv);
+  }
+  Vec4 border = _border;
+  if (high < size.y) {
+    box.Max.y = box.Min.y + high * scale;
+    border.y = high;
+    border.w = 0;
+  }
+  box.Min.y += low * scale;
+  border.y = std::max(border.y - low, 0.0f);
+  PaintSliced(painter, placement, brush, box, border * scale, border / Vec4(size, size), uv);
+}
+
 void Image::Describe(Fields& fields) {
   Graphic::Describe(fields);
   fields("sprite", _sprite);
   fields("border", _border);
   fields("border_scale", _borderScale);
   fields("keep_aspect", _keepsAspect);
+  fields("lip", _lip);
   fields("fill_method", _fillMethod);
   fields("fill", _fill);
 }

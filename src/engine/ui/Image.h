@@ -9,6 +9,8 @@
 
 namespace tumble {
 
+struct Brush;
+
 // How an image's fill amount uncovers it:
 //   horizontal     from the left; a sliced image keeps both its ends
 //   radial         clockwise from the top, around the middle
@@ -24,6 +26,7 @@ constexpr auto EnumNames(FillMethod) {
 //   "Image": { "sprite": "Sprites/Ui/Coin", "keep_aspect": true }
 //   "Image": { "sprite": "Sprites/Ui/Bar", "border": 16, "color": "#35C46B", "fill_method": "horizontal",
 //              "fill": 0 }
+//   "Image": { "sprite": "Sprites/Ui/ButtonGreen", "border": 40, "lip": 16.5 }
 class Image : public Graphic {
  public:
   // No sprite leaves the image empty.
@@ -41,6 +44,10 @@ class Image : public Graphic {
  private:
   // Canvas units for one unit of the sprite, in a rectangle of that size.
   float SpriteScale(Vec2 size) const;
+  // The rows of the sprite from `low` to `high`, in its units from its bottom, where the whole sprite would
+  // fill `box`. A sliced sprite is cut only within its bottom margin.
+  void PaintRows(Painter& painter, const Placement& placement, const Brush& brush, Area box, float scale,
+                 float low, float high) const;
 
   Asset<Sprite> _sprite;
   bool _isEmpty = false;
@@ -50,6 +57,9 @@ class Image : public Graphic {
   // Canvas units for one unit of those margins.
   float _borderScale = 1;
   bool _keepsAspect = false;
+  // The height of the sprite's lower edge, in its own units, over which its face sinks while the control
+  // that it belongs to is pressed. No more than the bottom margin.
+  float _lip = 0;
   FillMethod _fillMethod = FillMethod::None;
   float _fill = 1;
 };

@@ -38,13 +38,14 @@ std::vector<Painter::Corner> MapOnto(const Area& box, const Polygon& polygon) {
 }  // namespace
 
 void PaintSliced(Painter& painter, const Placement& placement, const Brush& brush, const Area& box,
-                 Vec4 border, Vec4 uvBorder) {
+                 Vec4 border, Vec4 uvBorder, const Area& uv) {
   const Vec2 low(border.x, border.y);
   const Vec2 high(border.z, border.w);
   // A bar that has only begun to fill is narrower than its two ends.
   const Vec2 squeeze = box.Size() / glm::max(low + high, box.Size());
   const Vec2 cuts[] = {box.Min, box.Min + low * squeeze, box.Max - high * squeeze, box.Max};
-  const Vec2 uvs[] = {{0, 1}, {uvBorder.x, 1 - uvBorder.y}, {1 - uvBorder.z, uvBorder.w}, {1, 0}};
+  const Vec2 uvs[] = {uv.Min, uv.Min + Vec2(uvBorder.x, -uvBorder.y), uv.Max - Vec2(uvBorder.z, -uvBorder.w),
+                      uv.Max};
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       painter.AddRectangle(placement, brush, {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}},

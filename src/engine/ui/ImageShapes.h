@@ -5,10 +5,10 @@
 // The shapes of an Image that are more than one rectangle.
 namespace tumble {
 
-// Nine rectangles. The margins are left, bottom, right and top: `border` in the node's units, `uvBorder` as
-// fractions of the sprite.
+// Nine rectangles over the part `uv` of the sprite. The margins are left, bottom, right and top: `border` in
+// the node's units, `uvBorder` as fractions of the sprite.
 void PaintSliced(Painter& painter, const Placement& placement, const Brush& brush, const Area& box,
-                 Vec4 border, Vec4 uvBorder);
+                 Vec4 border, Vec4 uvBorder, const Area& uv = {{0, 1}, {1, 0}});
 
 // A slice of a pie. Its angles are in degrees, clockwise from the top.
 struct Sector {

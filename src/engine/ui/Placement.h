@@ -32,6 +32,11 @@ struct Placement {
 
   Color Tint = Colors::White;
   float Saturation = 1;
+  // How far a pressed control has moved the node down the screen, in pixels. An image with a lower edge
+  // leaves that edge where it was.
+  Vec2 Sunk{0};
+  // Darkens the images below a pressed control but not its texts, which stay as clear as they were.
+  Color Shade = Colors::White;
 };
 
 }  // namespace tumble
