@@ -1,5 +1,8 @@
 #include "race/gimmicks/StepGimmick.h"
 
+#include <algorithm>
+
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Fields.h"
 #include "framework/ResourcesData.h"
 #include "race/Templates.h"
@@ -17,6 +20,7 @@ void StepGimmick::Describe(Fields& fields) {
   BaseGimmick::Describe(fields);
   fields("stair_count", StairCount);
   fields("stair_root", _stairRoot);
+  fields("foot_shade", _footShade);
 }
 
 void StepGimmick::Init(int charaId) {
@@ -33,9 +37,27 @@ void StepGimmick::Init(int charaId) {
     _stairList.emplace_back(piece);
   }
 
+  if (_footShade != Colors::White) ShadeTowardFoot();
+
   const Vec3 last = _stairList.back()->Position();
   EndTransform->SetPosition(last + ExitOffset);
   EndWall->SetPosition(last + EndWallOffset);
+}
+
+// Each piece is a little lighter than the one below it, so that the climb shows from behind it too.
+void StepGimmick::ShadeTowardFoot() {
+  const float highest = std::max(1.0f, float(StairCount - 1));
+  for (size_t i = 0; i < _stairList.size(); ++i) {
+    const float height = float(i) / highest;
+    for (MeshRenderer* renderer : _stairList[i]->GetAllInChildren<MeshRenderer>()) {
+      const Asset<Material> own = renderer->GetMaterial();
+      auto shaded = std::make_shared<Material>(own ? *own : Material());
+      shaded->MainColor.R *= glm::mix(_footShade.R, 1.0f, height);
+      shaded->MainColor.G *= glm::mix(_footShade.G, 1.0f, height);
+      shaded->MainColor.B *= glm::mix(_footShade.B, 1.0f, height);
+      renderer->SetMaterial(shaded);
+    }
+  }
 }
 
 void StepGimmick::ShowNextPiece() {
