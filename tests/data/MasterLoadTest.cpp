@@ -99,9 +99,12 @@ class MasterLoadTest : public GameTest {
     return values;
   }
 
-  // The game master as the host now has it, less one table.
-  std::string GameMasterWithout(const std::string& tableName) const {
-    auto tables = nlohmann::json::parse(MasterSource(_host.Master.Path()).Text(MasterType::Game));
+  // The game master's tables as the host now has them.
+  nlohmann::json GameTables() const {
+    return nlohmann::json::parse(MasterSource(_host.Master.Path()).Text(MasterType::Game));
+  }
+
+  std::string Without(nlohmann::json tables, const std::string& tableName) const {
     EXPECT_EQ(tables[MasterPayload::RootMember].erase(tableName), 1u);
     return Wrap(tables.dump());
   }
@@ -236,33 +239,39 @@ TEST_F(MasterLoadTest, AMasterThatLacksATableKeepsItsStoredRowsAndIsTakenAgainUn
                                             "goal_gimmick",  "npc",       "npc_name",    "bg",
                                             "skin"};
   const GameMasterModel game;
-  for (const Table* table : game.Tables()) {
-    const std::string name(table->TableName());
-    SCOPED_TRACE(name);
-    _options.Desktop.DataDirectory = _dataDirectory.Path() / (name + "-installed");
-    Release(1, "old");
-    ASSERT_TRUE(Load());
-    const auto stored = Stored(name);
+  std::vector<std::string> names;
+  for (const Table* table : game.Tables()) names.emplace_back(table->TableName());
 
-    // An installed game takes the rest of the new master, and reads the table back from what it had.
-    Release(2, "new");
-    _host.Put(GameFile, GameMasterWithout(name));
+  // An installed game takes the rest of each new master, and reads the table back from what it had.
+  ASSERT_TRUE(Load());
+  int version = 1;
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const auto stored = Stored(name);
+    const std::string mark = Mark();
+    Release(++version, name);
+    _host.Put(GameFile, Without(GameTables(), name));
     ASSERT_TRUE(Load());
     EXPECT_TRUE(Stored(name) == stored);
-    EXPECT_EQ(Mark(), name == "npc_name" ? "old" : "new");
-    EXPECT_EQ(Service::Player()->GameVersion(), 2);
+    EXPECT_EQ(Mark(), name == "npc_name" ? mark : name);
+    EXPECT_EQ(Service::Player()->GameVersion(), version);
+  }
 
-    // A first start has nothing to keep. Without a table that a race needs, it is not taken for current.
+  // A first start has nothing to keep. Without a table that a race needs, it is not taken for current.
+  const nlohmann::json whole = GameTables();
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
     const bool isNeeded = raceTables.contains(name);
-    _options.Desktop.DataDirectory = _dataDirectory.Path() / (name + "-new");
+    _options.Desktop.DataDirectory = _dataDirectory.Path() / name;
+    _host.Put(GameFile, Without(whole, name));
     ASSERT_TRUE(Load());
     EXPECT_EQ(SQLiteHelper::I().IsExistTable(name), SQLiteHelper::TableState::EXIST_TABLE);
-    EXPECT_EQ(Service::Player()->GameVersion(), isNeeded ? 0 : 2);
+    EXPECT_EQ(Service::Player()->GameVersion(), isNeeded ? 0 : version);
 
-    _host.Publish();
+    _host.Put(GameFile, Wrap(whole.dump()));
     ASSERT_TRUE(Load());
     EXPECT_EQ(_http->Files.size(), isNeeded ? 2u : 1u);
-    EXPECT_EQ(Service::Player()->GameVersion(), 2);
+    EXPECT_EQ(Service::Player()->GameVersion(), version);
     EXPECT_EQ(Stored(name).empty(), !isNeeded);
   }
 }
