@@ -73,15 +73,18 @@ void LQGameManager::SetTimeScale(float scale) {
 }
 
 void LQGameManager::OnApplicationPause(bool isPaused) {
-  if (!IsInitialized) return;
-  PushService->DeleteLocalPush();
+  if (IsInitialized) PushService->DeleteLocalPush();
+  if (!isPaused) return;
 
-  DBModel& data = DBModel::I();
-  if (!data.IsCompleteReady() || !isPaused) return;
+  // The background may be the last that the game hears before it is ended, so a save that failed earlier,
+  // even in the boot, gets its last chance here.
+  PlayerModel& player = DBModel::I().Player;
+  if (!IsInitialized || !DBModel::I().IsCompleteReady()) {
+    PlayerSaves::I().SaveBeforeLeaving({});
+    return;
+  }
   PushService->SetLocalPush();
-  data.Player.PlayerInfo.SaveAll();
-  data.Player.PlayerAnalytics.SaveAll();
-  data.Player.PlayerSkin.SaveAll();
+  PlayerSaves::I().SaveBeforeLeaving({&player.PlayerInfo, &player.PlayerAnalytics, &player.PlayerSkin});
 }
 
 }  // namespace tumble

@@ -46,6 +46,8 @@ class LQGameManager : public LQSingletonComponent<LQGameManager> {
   bool IsInitialized = false;
 
  private:
+  // Going to the background saves the player's tables once the game is initialised, and before that what an
+  // earlier save could not write.
   void OnApplicationPause(bool isPaused) override;
 
   float _timeScale = 1;

@@ -1,9 +1,14 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "data/master/DBModel.h"
 #include "data/sqlite/SQLiteHelper.h"
 #include "data/sqlite/SaveFileUtility.h"
+#include "framework/Service.h"
 #include "platform/Files.h"
+#include "services/PlayerService.h"
+#include "services/SkinService.h"
+#include "support/ChildProcess.h"
 #include "support/GameTest.h"
 
 namespace tumble {
@@ -12,10 +17,39 @@ namespace {
 using namespace std::string_literals;
 using Define = SQLiteHelper::Define;
 using testing::HasSubstr;
+using testing::Not;
 
 struct FixedPackage : PackagedFiles {
   std::optional<std::string> Read(std::string_view) const override { return Content; }
   std::optional<std::string> Content;
+};
+
+// The sqlcipher shell, as a player who looks inside the save starts it, with a read transaction open: it
+// holds the file's shared lock for that many seconds, or until Release.
+class ReaderOfTheSave {
+ public:
+  ReaderOfTheSave(const std::filesystem::path& save, std::optional<int> seconds) {
+    _marks.Write("hold", "");
+    const auto held = _marks.Path() / "held";
+    const std::string wait = seconds ? fmt::format(".shell sleep {}", *seconds)
+                                     : fmt::format(".shell while [ -e {} ]; do sleep 0.02; done",
+                                                   (_marks.Path() / "hold").string());
+    _shell.emplace(std::vector<std::string>{"sqlcipher", "-cmd",
+                                            "PRAGMA key = \"" + SaveFileUtility::GetDBKey() + "\";", "-cmd",
+                                            "BEGIN;", "-cmd", "SELECT count(*) FROM player_info;", "-cmd",
+                                            ".shell touch " + held.string(), save.string(), wait});
+    EXPECT_TRUE(Eventually([&] { return exists(held) || !_shell->IsRunning(); }));
+    EXPECT_TRUE(_shell->IsRunning()) << _shell->Errors();
+  }
+
+  void Release() {
+    std::filesystem::remove(_marks.Path() / "hold");
+    EXPECT_EQ(_shell->Wait(), 0) << _shell->Errors();
+  }
+
+ private:
+  TempDirectory _marks;
+  std::optional<ChildProcess> _shell;
 };
 
 class SaveTest : public GameTest {
@@ -45,6 +79,10 @@ class SaveTest : public GameTest {
   }
 
   static PlayerModel& Player() { return DBModel::I().Player; }
+  static DataValue Stored(const std::string& query) {
+    const DataTable table = SQLiteHelper::I().ExecuteQuery(query);
+    return table.Rows.empty() ? DataValue() : table[0][table.Columns.front()];
+  }
   static PlayerInfoDTO& Info() { return *Player().PlayerInfo.Value(); }
   static void Sql(const std::string& query) {
     ASSERT_EQ(SQLiteHelper::I().ExecuteWithTransaction(query), Define::SQLITE_OK) << query;
@@ -179,6 +217,58 @@ TEST_F(SaveTest, ABadPackagedKeyFileNeitherReplacesAGoodCopyNorLeadsToAPlainSave
 TEST_F(SaveTest, EveryByteOfThePassphraseCounts) {
   ASSERT_TRUE(OpenWithKeyFile(R"({"DBKey": "雪だるま1"})"));
   EXPECT_FALSE(OpenWithKeyFile(R"({"DBKey": "雪だるま2"})"));
+}
+
+TEST_F(SaveTest, ALockThatAnotherProgramHoldsIsWaitedOutOrTheSaveIsMadeLater) {
+  enum Step { Coin, Skin, Background, Release };
+  struct Case {
+    const char* name;
+    std::optional<int> holdSeconds;  // none: until released
+    // After each, whether the file holds every coin and skin that the player has.
+    std::vector<std::pair<Step, bool>> steps;
+    size_t reports;
+  };
+  const Case cases[] = {
+      {.name = "a lock of a second", .holdSeconds = 1, .steps = {{Coin, true}}, .reports = 0},
+      {.name = "a lock let go after the wait",
+       .steps = {{Skin, false}, {Coin, false}, {Release, false}, {Coin, true}},
+       .reports = 2},
+      {.name = "a lock never let go",
+       .steps = {{Coin, false}, {Background, false}, {Release, false}, {Background, true}},
+       .reports = 3},
+  };
+  const auto stored = [] {
+    return std::pair(Stored("SELECT coin FROM player_info;"), Stored("SELECT count(*) FROM player_skin;"));
+  };
+  const auto played = [] {
+    return std::pair(DataValue(int64_t{Service::Player()->Coin()}),
+                     DataValue(int64_t{Service::Skin()->GetPlayerSkinListCount()}));
+  };
+
+  ASSERT_TRUE(Boot());
+  const std::string key = SaveFileUtility::GetDBKey();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    _device.LogLines.clear();
+    const auto before = stored();
+    ReaderOfTheSave reader(_save, c.holdSeconds);
+    for (const auto& [step, isSaved] : c.steps) {
+      if (step == Coin) Service::Player()->AddCoin(1);
+      if (step == Skin) Service::Skin()->CreatePlayerSkin(Service::Skin()->GetPlayerSkinListCount() + 100);
+      if (step == Background) {
+        _game->SetInBackground(true);
+        _game->SetInBackground(false);
+      }
+      if (step == Release) reader.Release();
+      EXPECT_EQ(PlayerSaves::I().HasUnsaved(), !isSaved);
+      EXPECT_EQ(stored(), isSaved ? played() : before);
+    }
+    EXPECT_EQ(_device.LogLines.size(), c.reports);
+    EXPECT_THAT(_device.LogLines, testing::Each(AllOf(HasSubstr(_save.string()), Not(HasSubstr(key)))));
+    if (c.reports > 0) {
+      EXPECT_THAT(_device.LogLines[0], HasSubstr("database is locked"));
+    }
+  }
 }
 
 TEST_F(SaveTest, AnEntryKeepsTheFirstDefaultThatItWasAskedWith) {

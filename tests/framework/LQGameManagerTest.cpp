@@ -1,3 +1,6 @@
+#include "data/sqlite/SQLiteConnection.h"
+#include "data/sqlite/SQLiteHelper.h"
+#include "data/sqlite/SaveFileUtility.h"
 #include "engine/core/GameTime.h"
 #include "services/PlayerRecord.h"
 #include "support/ServicesTest.h"
@@ -108,6 +111,26 @@ TEST_F(LQGameManagerTest, TheBackgroundSavesAndSchedulesOnceInitialised) {
   _game->SetInBackground(false);
   EXPECT_TRUE(_notifications->Scheduled.empty());
   EXPECT_FALSE(_notifications->IsAnyDisplayed);
+}
+
+TEST_F(LQGameManagerTest, TheBackgroundMakesASaveThatFailedEvenBeforeTheBootEnds) {
+  StartFirstWave();
+  const int coins = Service::Player()->Coin();
+  const auto stored = [] {
+    return SQLiteHelper::I().ExecuteQuery("SELECT coin FROM player_info;")[0]["coin"];
+  };
+  {
+    // Another connection's read transaction keeps every write out, as another program's would.
+    SQLiteConnection reader;
+    ASSERT_EQ(reader.Open(SQLiteHelper::Define::DatabasePath(), SaveFileUtility::GetDBKey(), {}), 0);
+    ASSERT_TRUE(reader.Execute("BEGIN;") && reader.Execute("SELECT count(*) FROM player_info;"));
+    Service::Player()->AddCoin(3);
+    EXPECT_EQ(stored(), DataValue(int64_t{coins}));
+  }
+  _game->SetInBackground(true);
+  EXPECT_FALSE(LM::I()->IsInitialized);
+  EXPECT_EQ(stored(), DataValue(int64_t{coins + 3}));
+  EXPECT_FALSE(PlayerSaves::I().HasUnsaved());
 }
 
 }  // namespace

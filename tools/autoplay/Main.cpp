@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "autoplay/Playthrough.h"
+#include "data/tables/PlayerTables.h"
 #include "engine/core/Screen.h"
 #include "platform/desktop/TempDirectory.h"
 
@@ -96,7 +97,10 @@ void Play(std::span<const char* const> arguments) {
     if (report.Result == "stuck")
       throw std::runtime_error(fmt::format("a race got stuck (seed {})", settings.Seed));
   }
+  // Which also makes the game try once more what it could not save.
   game.SetInBackground(true);
+  if (PlayerSaves::I().HasUnsaved())
+    throw std::runtime_error("the game could not save the player's progress");
 }
 
 }  // namespace

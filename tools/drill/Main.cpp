@@ -7,6 +7,7 @@
 #include "app/Application.h"
 #include "data/master/DBModel.h"
 #include "data/master/MasterAPIClient.h"
+#include "data/tables/PlayerTables.h"
 #include "framework/Service.h"
 
 namespace tumble {
@@ -34,8 +35,8 @@ void ReadDamagedPayloads(const Options& options, int count) {
   fmt::print("{} files: {} unwrapped, {} parsed, {} mapped\n", count, unwrapped, parsed, mapped);
 }
 
-// Prints the balance as it was loaded and after every save, so that whoever kills the process knows what the
-// save must hold.
+// Prints the balance as it was loaded and after every save that reached the file, so that whoever kills the
+// process knows what the save must hold. A save that fails is the game's to report.
 void BootAndSave(Application& game, int saves) {
   game.Start();
   for (int frame = 0; !DBModel::I().IsCompleteReady(); ++frame) {
@@ -44,9 +45,11 @@ void BootAndSave(Application& game, int saves) {
   }
   for (int i = 0; i <= saves; ++i) {
     if (i > 0) Service::Player()->AddCoin(1);
+    if (PlayerSaves::I().HasUnsaved()) continue;
     fmt::print("{}\n", Service::Player()->Coin());
     std::fflush(stdout);
   }
+  game.SetInBackground(true);
 }
 
 }  // namespace

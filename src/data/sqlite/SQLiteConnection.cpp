@@ -13,7 +13,7 @@ SQLiteStatement::Step SQLiteStatement::ExecuteSQL() {
   switch (sqlite3_step(_handle.get())) {
     case SQLITE_ROW: return Step::Row;
     case SQLITE_DONE: return Step::Done;
-    default: return Step::Error;
+    default: _connection->NoteFailure(); return Step::Error;
   }
 }
 
@@ -84,22 +84,42 @@ DataValue SQLiteStatement::GetColumnValue(int index) const {
 
 void SQLiteConnection::Close::operator()(sqlite3* handle) const { sqlite3_close(handle); }
 
-int SQLiteConnection::Open(const std::filesystem::path& file, const std::string& passphrase) {
+int SQLiteConnection::Open(const std::filesystem::path& file, const std::string& passphrase,
+                           std::chrono::milliseconds lockWait, Access access) {
   // Without a passphrase SQLCipher would write the file in the clear.
-  if (passphrase.empty()) return SQLITE_ERROR;
+  if (passphrase.empty()) {
+    _failure = "no key";
+    return SQLITE_ERROR;
+  }
 
   sqlite3* handle = nullptr;
-  const int result = sqlite3_open(file.c_str(), &handle);
+  const int flags =
+      access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  const int result = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
   _handle.reset(handle);
-  if (result != SQLITE_OK) return result;
+  if (result != SQLITE_OK) {
+    NoteFailure();
+    return result;
+  }
+  sqlite3_busy_timeout(handle, static_cast<int>(lockWait.count()));
   return sqlite3_key(handle, passphrase.data(), static_cast<int>(passphrase.size()));
 }
 
 std::optional<SQLiteStatement> SQLiteConnection::Prepare(const std::string& query) {
   sqlite3_stmt* handle = nullptr;
   sqlite3_prepare_v2(_handle.get(), query.data(), static_cast<int>(query.size()), &handle, nullptr);
-  if (!handle) return std::nullopt;
-  return SQLiteStatement(handle);
+  if (!handle) {
+    NoteFailure();
+    return std::nullopt;
+  }
+  return SQLiteStatement(handle, *this);
+}
+
+bool SQLiteConnection::HasChangedRows() const { return _handle && sqlite3_total_changes(_handle.get()) > 0; }
+
+void SQLiteConnection::NoteFailure() {
+  _failure = _handle ? sqlite3_errmsg(_handle.get()) : "out of memory";
+  _isLockedOut = _handle && sqlite3_errcode(_handle.get()) == SQLITE_BUSY;
 }
 
 bool SQLiteConnection::Execute(const std::string& query) {

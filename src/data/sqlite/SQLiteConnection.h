@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -11,6 +12,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace tumble {
+
+class SQLiteConnection;
 
 // A compiled statement, finalized with the object.
 class SQLiteStatement {
@@ -33,19 +36,27 @@ class SQLiteStatement {
     void operator()(sqlite3_stmt* handle) const;
   };
 
-  explicit SQLiteStatement(sqlite3_stmt* handle) : _handle(handle) {}
+  SQLiteStatement(sqlite3_stmt* handle, SQLiteConnection& connection)
+      : _handle(handle), _connection(&connection) {}
 
   bool Bind(int position, std::string_view attr, const std::string& text);
   DataValue GetColumnValue(int index) const;
 
   std::unique_ptr<sqlite3_stmt, Finalize> _handle;
+  // Which keeps the record of what went wrong.
+  SQLiteConnection* _connection;
 };
 
 // An open and keyed database file, closed with the object. These two classes are all that talks to SQLCipher.
 class SQLiteConnection {
  public:
-  // The library's result code. A wrong passphrase shows only when the first statement fails to compile.
-  int Open(const std::filesystem::path& file, const std::string& passphrase);
+  enum class Access { ReadWrite, ReadOnly };
+
+  // The library's result code. A wrong passphrase shows only when the first statement fails to compile. A
+  // lock that another program holds on the file is waited for, up to `lockWait` for each statement. Read
+  // only, nothing is ever written, not even to roll back what a killed program left unfinished.
+  int Open(const std::filesystem::path& file, const std::string& passphrase,
+           std::chrono::milliseconds lockWait, Access access = Access::ReadWrite);
 
   std::optional<SQLiteStatement> Prepare(const std::string& query);
   // For a statement whose rows are of no interest.
@@ -55,12 +66,25 @@ class SQLiteConnection {
   bool TransactionCommit() { return Execute("COMMIT;"); }
   bool TransactionRollBack() { return Execute("ROLLBACK;"); }
 
+  // The library's words for the last thing that failed here, such as "database is locked"; empty while
+  // nothing has. They never hold the passphrase.
+  const std::string& Failure() const { return _failure; }
+  // Whether that was another program's lock that outlasted the wait.
+  bool IsLockedOut() const { return _isLockedOut; }
+  // Whether a statement has changed a row since the file was opened.
+  bool HasChangedRows() const;
+
  private:
+  friend class SQLiteStatement;
   struct Close {
     void operator()(sqlite3* handle) const;
   };
 
+  void NoteFailure();
+
   std::unique_ptr<sqlite3, Close> _handle;
+  std::string _failure;
+  bool _isLockedOut = false;
 };
 
 }  // namespace tumble

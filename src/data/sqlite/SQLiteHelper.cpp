@@ -1,5 +1,7 @@
 #include "data/sqlite/SQLiteHelper.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "data/sqlite/SaveFileUtility.h"
@@ -37,8 +39,11 @@ std::filesystem::path SQLiteHelper::Define::DatabasePath() {
 
 int SQLiteHelper::Open() {
   DatabasePtr = std::make_unique<SQLiteConnection>();
-  const int result = DatabasePtr->Open(Define::DatabasePath(), SaveFileUtility::GetDBKey());
-  if (result != Define::SQLITE_OK) Close();
+  const int result = DatabasePtr->Open(Define::DatabasePath(), SaveFileUtility::GetDBKey(), LockWait());
+  if (result != Define::SQLITE_OK) {
+    _lastFailure = DatabasePtr->Failure();
+    Close();
+  }
   return result;
 }
 
@@ -127,6 +132,12 @@ int SQLiteHelper::RunInTransaction(const std::function<bool()>& work) {
   return result == Define::SQLITE_OK ? result : Define::SQLITE_ERROR;
 }
 
+int SQLiteHelper::RunInTransactionWaitingFully(const std::function<bool()>& work) {
+  const bool usual = std::exchange(_isWaitingFully, true);
+  const AtScopeEnd restore([&] { _isWaitingFully = usual; });
+  return RunInTransaction(work);
+}
+
 DataTable SQLiteHelper::GetAllData(std::string_view tableName) {
   return ExecuteQuery(fmt::format("SELECT * FROM {};", tableName));
 }
@@ -151,9 +162,19 @@ bool SQLiteHelper::IsIntact() {
 int SQLiteHelper::Run(const std::function<bool()>& work) {
   if (DatabasePtr) return work() ? Define::SQLITE_OK : Define::SQLITE_ERROR;
 
+  _lastFailure.clear();
   if (const int result = Open(); result != Define::SQLITE_OK) return result;
   const AtScopeEnd close([this] { Close(); });
-  return Run(work);
+  const int result = Run(work);
+  // Another program's shared lock keeps out writes but not reads, so only a write shows that it is gone.
+  if (result != Define::SQLITE_OK && DatabasePtr->IsLockedOut()) _isLockedOut = true;
+  if (result == Define::SQLITE_OK && DatabasePtr->HasChangedRows()) _isLockedOut = false;
+  if (result != Define::SQLITE_OK && !DatabasePtr->Failure().empty()) _lastFailure = DatabasePtr->Failure();
+  return result;
+}
+
+std::chrono::milliseconds SQLiteHelper::LockWait() const {
+  return _isLockedOut && !_isWaitingFully ? Define::LockWaitWhileLockedOut : Define::LockWait;
 }
 
 size_t SQLiteHelper::CountColumns(std::string_view tableName, const ColumnList& columns) {

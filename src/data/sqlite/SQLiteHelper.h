@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -24,6 +25,15 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
     static constexpr int SQLITE_TEXT = 3;
     static constexpr int SQLITE_BLOB = 4;
     static constexpr int SQLITE_NULL = 5;
+    // How long a statement waits for a lock that another program holds on the file, such as a player who
+    // looks inside with the sqlcipher shell and leaves a transaction open. The game has one thread, so the
+    // wait freezes its picture: long enough for a query or two typed by hand, and short of the five seconds
+    // after which a desktop offers to end a program that does not answer.
+    static constexpr std::chrono::milliseconds LockWait{3000};
+    // A lock that has outlasted that is probably held for good, and waiting as long at every later write
+    // would freeze the game again and again. Until a write gets through, each operation waits this long:
+    // enough for a lock of a single statement, two frames at most.
+    static constexpr std::chrono::milliseconds LockWaitWhileLockedOut{50};
     static std::filesystem::path DatabasePath();
   };
 
@@ -50,6 +60,9 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
   int ExecuteWithTransaction(const std::string& query);
   // Makes the operations inside `work` one transaction, which is kept only when `work` returns true.
   int RunInTransaction(const std::function<bool()>& work);
+  // The same, waiting the full time for another program's lock even after one has kept an operation out,
+  // unless an operation further out has opened the file already.
+  int RunInTransactionWaitingFully(const std::function<bool()>& work);
 
   DataTable GetAllData(std::string_view tableName);
   DataTable ExecuteQuery(const std::string& query);
@@ -57,15 +70,21 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
   int CountAllData(std::string_view tableName);
   // Reads every page. A file that does not exist yet is intact.
   bool IsIntact();
+  // What the library said of the last operation that failed, for a report.
+  const std::string& LastFailure() const { return _lastFailure; }
 
  private:
   // Opens the file for `work`, unless an operation further out has it open already.
   int Run(const std::function<bool()>& work);
+  std::chrono::milliseconds LockWait() const;
   // 0 on any failure.
   size_t CountColumns(std::string_view tableName, const ColumnList& columns);
 
   std::unique_ptr<SQLiteConnection> DatabasePtr;
   bool _isInTransaction = false;
+  bool _isLockedOut = false;
+  bool _isWaitingFully = false;
+  std::string _lastFailure;
 };
 
 }  // namespace tumble

@@ -1,8 +1,58 @@
 #include "data/tables/PlayerTables.h"
 
+#include <algorithm>
+
+#include "data/sqlite/SQLiteHelper.h"
+#include "platform/Platform.h"
+
 namespace tumble {
 
-PlayerInfoDAO::PlayerInfoDAO() : PlayerBaseDAO("player_info") {
+bool PlayerSaves::Save(Table& table) { return Write({&table}, false); }
+
+bool PlayerSaves::SaveBeforeLeaving(std::initializer_list<Table*> tables) {
+  if (tables.size() == 0 && !HasUnsaved()) return true;
+  const bool wasBehind = HasUnsaved();
+  const bool isSaved = Write(tables, true);
+  // A first failure has been named already.
+  if (!isSaved && wasBehind)
+    ReportUnsaved("what was played since the last save is lost if the game ends now");
+  return isSaved;
+}
+
+bool PlayerSaves::Write(std::vector<Table*> tables, bool isLastChance) {
+  for (Table* table : _unsaved) {
+    if (std::ranges::find(tables, table) == tables.end()) tables.push_back(table);
+  }
+  // The base writes the cache; this class's own SaveAll would come back here.
+  const auto write = [&] {
+    return std::ranges::all_of(tables, [](Table* table) { return table->Table::SaveAll(); });
+  };
+  auto& sql = SQLiteHelper::I();
+  const int result = isLastChance ? sql.RunInTransactionWaitingFully(write) : sql.RunInTransaction(write);
+  const bool isSaved = result == SQLiteHelper::Define::SQLITE_OK;
+
+  if (isSaved) {
+    if (HasUnsaved()) {
+      Platform::Current().Log->Report("the player's progress is saved again in " +
+                                      SQLiteHelper::Define::DatabasePath().string());
+    }
+    _unsaved.clear();
+    return true;
+  }
+  const bool wasBehind = HasUnsaved();
+  _unsaved = std::move(tables);
+  if (!wasBehind) ReportUnsaved("the game tries again at the next save");
+  return false;
+}
+
+void PlayerSaves::ReportUnsaved(std::string_view consequence) const {
+  const std::string& failure = SQLiteHelper::I().LastFailure();
+  Platform::Current().Log->Report(
+      "the player's progress could not be saved in " + SQLiteHelper::Define::DatabasePath().string() + " (" +
+      (failure.empty() ? "the write was refused" : failure) + "); " + std::string(consequence));
+}
+
+PlayerInfoDAO::PlayerInfoDAO() : PlayerTable("player_info") {
   _isSingleCol = true;
   SetAllColumn({{"old_app_version", &PlayerInfoDTO::OldAppVersion, "'0.0.0'"},
                 {"game_version", &PlayerInfoDTO::GameVersion},
@@ -34,7 +84,7 @@ PlayerInfoDAO::PlayerInfoDAO() : PlayerBaseDAO("player_info") {
                 {"skin_appeal_count", &PlayerInfoDTO::SkinAppealCount}});
 }
 
-PlayerAnalyticsDAO::PlayerAnalyticsDAO() : PlayerBaseDAO("player_analytics") {
+PlayerAnalyticsDAO::PlayerAnalyticsDAO() : PlayerTable("player_analytics") {
   _isSingleCol = true;
   SetAllColumn({{"in_game_play_count", &PlayerAnalyticsDTO::InGamePlayCount},
                 {"out_game_start_up_count", &PlayerAnalyticsDTO::OutGameStartUpCount},
@@ -42,7 +92,7 @@ PlayerAnalyticsDAO::PlayerAnalyticsDAO() : PlayerBaseDAO("player_analytics") {
                 {"app_start_count", &PlayerAnalyticsDTO::AppStartCount}});
 }
 
-PlayerSkinDAO::PlayerSkinDAO() : PlayerBaseDAO("player_skin") {
+PlayerSkinDAO::PlayerSkinDAO() : PlayerTable("player_skin") {
   SetAllColumn({{"skin_id", &PlayerSkinDTO::SkinId}});
 }
 
