@@ -195,6 +195,7 @@ TEST_F(SaveTest, AnUnreadableSaveFailsTheStartAndStaysAsItIs) {
   }
 
   _dataDirectory.Write("tmp.png", whole);
+  _dataDirectory.Write("Data.bytes", R"({"DBKey": "another"})");
   EXPECT_FALSE(OpenWithKeyFile(R"({"DBKey": "another"})"));
   EXPECT_TRUE(ReadFile(_save) == whole);
   EXPECT_TRUE(Open());
@@ -216,7 +217,8 @@ TEST_F(SaveTest, ABadPackagedKeyFileNeitherReplacesAGoodCopyNorLeadsToAPlainSave
 
 TEST_F(SaveTest, EveryByteOfThePassphraseCounts) {
   ASSERT_TRUE(OpenWithKeyFile(R"({"DBKey": "雪だるま1"})"));
-  EXPECT_FALSE(OpenWithKeyFile(R"({"DBKey": "雪だるま2"})"));
+  EXPECT_FALSE(SQLiteHelper::I().IsReadableWith("雪だるま2"));
+  EXPECT_TRUE(SQLiteHelper::I().IsReadableWith("雪だるま1"));
 }
 
 TEST_F(SaveTest, ALockThatAnotherProgramHoldsIsWaitedOutOrTheSaveIsMadeLater) {
@@ -268,6 +270,58 @@ TEST_F(SaveTest, ALockThatAnotherProgramHoldsIsWaitedOutOrTheSaveIsMadeLater) {
     if (c.reports > 0) {
       EXPECT_THAT(_device.LogLines[0], HasSubstr("database is locked"));
     }
+  }
+}
+
+TEST_F(SaveTest, APackageWithAnotherKeyLeavesTheKeyThatOpensTheSave) {
+  const std::string a = R"({"DBKey": "a"})";
+  const std::string b = R"({"DBKey": "b"})";
+  const std::string c = R"({"DBKey": "c"})";
+  struct Case {
+    const char* name;
+    std::optional<std::string> savedWith;  // none: no save; empty: an empty file
+    std::optional<std::string> copy;       // the data folder's key file before the start
+    std::string packaged;
+    bool opens;
+    std::string copyAfter;
+  };
+  const Case cases[] = {
+      {"a first start", std::nullopt, std::nullopt, b, true, b},
+      {"a first start with an old copy", std::nullopt, a, b, true, b},
+      {"a first start killed before its first write", "", a, b, true, b},
+      {"the same key", a, a, a, true, a},
+      {"a build with another key", a, a, b, true, a},
+      {"a copy with another key", a, b, a, true, a},
+      {"a damaged copy", a, "damaged", a, true, a},
+      {"no key that opens the save", a, c, b, false, c},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Stop();
+    std::filesystem::remove_all(_dataDirectory.Path());
+    if (test.savedWith && !test.savedWith->empty()) {
+      ASSERT_TRUE(OpenWithKeyFile(*test.savedWith));
+      Info().Coin = 7;
+      ASSERT_TRUE(Player().PlayerInfo.SaveAll());
+      Stop();
+    }
+    if (test.savedWith && test.savedWith->empty()) _dataDirectory.Write("tmp.png", "");
+    if (test.copy) _dataDirectory.Write("Data.bytes", *test.copy);
+    const auto before = ReadFile(_save);
+
+    const bool opens = OpenWithKeyFile(test.packaged);
+    EXPECT_EQ(opens, test.opens);
+    EXPECT_EQ(ReadFile(_dataDirectory.Path() / "Data.bytes"), test.copyAfter);
+    if (!opens) {
+      EXPECT_EQ(ReadFile(_save), before);
+      continue;
+    }
+    EXPECT_EQ(Info().Coin, test.savedWith && !test.savedWith->empty() ? 7 : 0);
+    // And the game plays on with that key.
+    Info().Coin = 8;
+    EXPECT_TRUE(Player().PlayerInfo.SaveAll());
+    EXPECT_TRUE(OpenWithKeyFile(test.packaged));
+    EXPECT_EQ(Info().Coin, 8);
   }
 }
 

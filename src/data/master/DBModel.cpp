@@ -15,6 +15,19 @@ bool ReportUnreadable(const std::filesystem::path& file) {
   return false;
 }
 
+// The package's key may replace the data folder's copy, which may be the only way into the save, only while
+// nothing is lost by that: while there is no save yet, while the old copy holds no key, or when the new key
+// opens the save.
+bool MayReplaceKeyFile(const std::filesystem::path& candidate, const std::filesystem::path& copy) {
+  const std::string key = SaveFileUtility::GetDBKey(candidate);
+  if (key.empty()) return false;
+  if (SQLiteHelper::IsFileEmpty() || SaveFileUtility::GetDBKey(copy).empty()) return true;
+  if (SQLiteHelper::I().IsReadableWith(key)) return true;
+  Platform::Current().Log->Report("the game's own key does not open the saved data, so the key in " +
+                                  copy.string() + " stays");
+  return false;
+}
+
 }  // namespace
 
 Routine DBModel::Init(Action onFailed) {
@@ -63,12 +76,10 @@ void DBModel::CopyDataFile() {
   const auto packaged = Platform::Current().Package->Read(SaveFileUtility::KeyFileName);
   if (!packaged || packaged == ReadFile(copy)) return;
 
-  // The old copy may be the only way into the save, so the new one must first prove that it holds a key.
   const auto candidate = std::filesystem::path(copy) += ".new";
   std::error_code ignored;
-  if (ReplaceFile(candidate, *packaged) && !SaveFileUtility::GetDBKey(candidate).empty()) {
+  if (ReplaceFile(candidate, *packaged) && MayReplaceKeyFile(candidate, copy))
     rename(candidate, copy, ignored);
-  }
   remove(candidate, ignored);
 }
 

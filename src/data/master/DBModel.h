@@ -21,7 +21,8 @@ class DBModel : public Singleton<DBModel> {
 
   // The game master's address needs the version master.
   static std::string GetMasterDownloadUrl(std::string_view env, MasterType type);
-  // Brings the packaged key file into the data folder, unless it holds no key.
+  // Brings the packaged key file into the data folder, unless it holds no key, or the save is there and does
+  // not open with it. The copy that opens the save then stays.
   static void CopyDataFile();
 
   PlayerModel Player;

@@ -159,6 +159,19 @@ bool SQLiteHelper::IsIntact() {
   return FirstValue(ExecuteQuery("PRAGMA integrity_check;")) == DataValue("ok");
 }
 
+bool SQLiteHelper::IsReadableWith(const std::string& passphrase) {
+  SQLiteConnection probe;
+  return probe.Open(Define::DatabasePath(), passphrase, LockWait(), SQLiteConnection::Access::ReadOnly) ==
+             Define::SQLITE_OK &&
+         probe.Execute("SELECT count(*) FROM sqlite_master;");
+}
+
+bool SQLiteHelper::IsFileEmpty() {
+  std::error_code error;
+  const auto size = file_size(Define::DatabasePath(), error);
+  return error ? !exists(Define::DatabasePath(), error) : size == 0;
+}
+
 int SQLiteHelper::Run(const std::function<bool()>& work) {
   if (DatabasePtr) return work() ? Define::SQLITE_OK : Define::SQLITE_ERROR;
 

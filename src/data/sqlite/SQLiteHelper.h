@@ -70,6 +70,10 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
   int CountAllData(std::string_view tableName);
   // Reads every page. A file that does not exist yet is intact.
   bool IsIntact();
+  // Whether the file opens with this passphrase, found without changing it in any way.
+  bool IsReadableWith(const std::string& passphrase);
+  // Nothing has been written yet: there is no file, or a first start was ended before its first write.
+  static bool IsFileEmpty();
   // What the library said of the last operation that failed, for a report.
   const std::string& LastFailure() const { return _lastFailure; }
 
