@@ -325,6 +325,69 @@ TEST_F(SaveTest, APackageWithAnotherKeyLeavesTheKeyThatOpensTheSave) {
   }
 }
 
+TEST_F(SaveTest, ADamagedSaveIsNeverTakenForANewOne) {
+  ASSERT_TRUE(Open());
+  Info().Coin = 5;
+  ASSERT_TRUE(Player().PlayerInfo.SaveAll());
+  const std::string whole = ReadFile(_save).value();
+  const auto cut = [&](size_t size) {
+    return [&, size] { _dataDirectory.Write("tmp.png", whole.substr(0, size)); };
+  };
+  const auto sql = [&](std::string query) { return [query] { Sql(query); }; };
+
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    // Nothing: the notice; otherwise the balance that the start finds.
+    std::optional<int> coin;
+  };
+  const Case cases[] = {
+      {"an empty file", cut(0), 0},
+      {"one byte", cut(1), std::nullopt},
+      {"100 bytes", cut(100), std::nullopt},
+      {"a page less a byte", cut(1023), std::nullopt},
+      {"a page", cut(1024), std::nullopt},
+      {"four pages less a byte", cut(4095), std::nullopt},
+      {"four pages", cut(4096), std::nullopt},
+      {"no player's row", sql("DELETE FROM player_info"), std::nullopt},
+      {"no player_info", sql("DROP TABLE player_info"), std::nullopt},
+      {"no player_analytics", sql("DROP TABLE player_analytics"), std::nullopt},
+      {"no player_skin", sql("DROP TABLE player_skin"), std::nullopt},
+      {"no counters' row", sql("DELETE FROM player_analytics"), 5},
+      {"a file that has had no table yet",
+       [&] {
+         std::filesystem::remove(_save);
+         Sql("CREATE TABLE nothing (id INTEGER)");
+         Sql("DROP TABLE nothing");
+       },
+       0},
+      {"an older build's save",
+       [&] {
+         Sql("DROP TABLE player_info");
+         Sql("CREATE TABLE player_info (id INTEGER PRIMARY KEY, old_app_version TEXT, game_version INTEGER)");
+         Sql("INSERT INTO player_info VALUES (1, '0.9.0', 4)");
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    _dataDirectory.Write("tmp.png", whole);
+    ASSERT_TRUE(Open());
+    c.damage();
+    const auto damaged = ReadFile(_save);
+
+    const bool opens = Open();
+    EXPECT_EQ(opens, c.coin.has_value());
+    if (opens) {
+      EXPECT_EQ(Info().Coin, c.coin.value_or(-1));
+      EXPECT_TRUE(_device.LogLines.empty());
+    } else {
+      EXPECT_TRUE(ReadFile(_save) == damaged) << "changed";
+      EXPECT_THAT(_device.LogLines, testing::ElementsAre(HasSubstr(_save.string())));
+    }
+  }
+}
+
 TEST_F(SaveTest, AnEntryKeepsTheFirstDefaultThatItWasAskedWith) {
   StartEmpty();
   EXPECT_TRUE(SaveFileUtility::Get("switch", true));

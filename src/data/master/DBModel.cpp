@@ -1,5 +1,7 @@
 #include "data/master/DBModel.h"
 
+#include <fmt/core.h>
+
 #include "data/master/URL.h"
 #include "data/sqlite/SQLiteHelper.h"
 #include "data/sqlite/SaveFileUtility.h"
@@ -10,9 +12,23 @@
 namespace tumble {
 namespace {
 
-bool ReportUnreadable(const std::filesystem::path& file) {
-  Platform::Current().Log->Report("the saved data could not be read: " + file.string());
+bool ReportUnreadable(const std::filesystem::path& file, std::string_view reason = {}) {
+  std::string line = "the saved data could not be read: " + file.string();
+  if (!reason.empty()) line += " (" + std::string(reason) + ")";
+  Platform::Current().Log->Report(line);
   return false;
+}
+
+// Every save of this game has held the player's three tables and the player's row from its first start on:
+// a save that lacks one has been damaged, and would otherwise go on as a new player.
+std::optional<std::string> FindMissingPart(PlayerModel& player) {
+  auto& sql = SQLiteHelper::I();
+  for (const Table* table : player.Tables()) {
+    if (sql.IsExistTable(table->TableName()) != SQLiteHelper::TableState::EXIST_TABLE)
+      return fmt::format("it has no table {}", table->TableName());
+  }
+  if (sql.CountAllData(player.PlayerInfo.TableName()) == 0) return "it has no player's row";
+  return std::nullopt;
 }
 
 // The package's key may replace the data folder's copy, which may be the only way into the save, only while
@@ -86,11 +102,17 @@ void DBModel::CopyDataFile() {
 bool DBModel::LoadPlayer() {
   if (SaveFileUtility::GetDBKey().empty()) return ReportUnreadable(SaveFileUtility::DataPath());
 
-  // One transaction, so that a save that turns out to be unreadable is not migrated either.
+  // One transaction, so that a save that turns out to be unreadable is not migrated either. A file without
+  // any table yet is a first start.
   auto& sql = SQLiteHelper::I();
-  const auto load = [&] { return sql.IsIntact() && Player.Init() && Player.CacheFromDB(); };
+  std::optional<std::string> damage;
+  const auto load = [&] {
+    if (!sql.IsIntact()) return false;
+    if (sql.CountTables() > 0) damage = FindMissingPart(Player);
+    return !damage && Player.Init() && Player.CacheFromDB() && Player.PlayerInfo.Value();
+  };
   if (sql.RunInTransaction(load) == SQLiteHelper::Define::SQLITE_OK) return true;
-  return ReportUnreadable(SQLiteHelper::Define::DatabasePath());
+  return ReportUnreadable(SQLiteHelper::Define::DatabasePath(), damage.value_or(sql.LastFailure()));
 }
 
 }  // namespace tumble

@@ -9,8 +9,9 @@ namespace tumble {
 // once and never ends; whoever started it stops it.
 class DBModel : public Singleton<DBModel> {
  public:
-  // Makes the database usable and loads the player's tables, once. A save or key file that cannot be read is
-  // left as it is and named on standard error.
+  // Makes the database usable and loads the player's tables, once. A save or key file that cannot be read,
+  // and a save that lacks one of the player's tables or the player's row, is left as it is and named on
+  // standard error.
   Routine Init(Action onFailed);
   // Runs Init again in full.
   Routine Reset(Action callback, Action onFailed);

@@ -156,7 +156,19 @@ int SQLiteHelper::CountAllData(std::string_view tableName) {
 }
 
 bool SQLiteHelper::IsIntact() {
-  return FirstValue(ExecuteQuery("PRAGMA integrity_check;")) == DataValue("ok");
+  bool isIntact = false;
+  Run([&] {
+    // The library takes a file too short to hold a page for an empty database, and would write over it.
+    const bool hasPages = CountIn(ExecuteQuery("PRAGMA page_count;")) > 0 || IsFileEmpty();
+    isIntact = hasPages && FirstValue(ExecuteQuery("PRAGMA integrity_check;")) == DataValue("ok");
+    if (!hasPages) _lastFailure = "too short to be a database";
+    return isIntact;
+  });
+  return isIntact;
+}
+
+int SQLiteHelper::CountTables() {
+  return CountIn(ExecuteQuery("SELECT count(*) FROM sqlite_master WHERE type='table';"));
 }
 
 bool SQLiteHelper::IsReadableWith(const std::string& passphrase) {

@@ -68,8 +68,9 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
   DataTable ExecuteQuery(const std::string& query);
   // 0 on any failure.
   int CountAllData(std::string_view tableName);
-  // Reads every page. A file that does not exist yet is intact.
+  // Reads every page. A file that does not exist yet, or is empty, is intact.
   bool IsIntact();
+  int CountTables();
   // Whether the file opens with this passphrase, found without changing it in any way.
   bool IsReadableWith(const std::string& passphrase);
   // Nothing has been written yet: there is no file, or a first start was ended before its first write.
