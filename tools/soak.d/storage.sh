@@ -96,7 +96,8 @@ fill_disk() {
 disk() {
   # A small file system of its own, which only this process sees.
   if [[ -z ${SOAK_HAS_OWN_MOUNTS:-} ]]; then
-    unshare --map-root-user --mount mount -t tmpfs none "$work" || exit 77
+    unshare --map-root-user --mount mount -t tmpfs none "$work" 2>/dev/null ||
+      skip "this machine refuses a user namespace with a file system of its own"
     SOAK_HAS_OWN_MOUNTS=1 unshare --map-root-user --mount "$self" --build "$bin" --size "${size:-100}" --seed "$seed" disk
     return
   fi
