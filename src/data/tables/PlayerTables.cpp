@@ -11,12 +11,7 @@ bool PlayerSaves::Save(Table& table) { return Write({&table}, false); }
 
 bool PlayerSaves::SaveBeforeLeaving(std::initializer_list<Table*> tables) {
   if (tables.size() == 0 && !HasUnsaved()) return true;
-  const bool wasBehind = HasUnsaved();
-  const bool isSaved = Write(tables, true);
-  // A first failure has been named already.
-  if (!isSaved && wasBehind)
-    ReportUnsaved("what was played since the last save is lost if the game ends now");
-  return isSaved;
+  return Write(tables, true);
 }
 
 bool PlayerSaves::Write(std::vector<Table*> tables, bool isLastChance) {
@@ -39,9 +34,11 @@ bool PlayerSaves::Write(std::vector<Table*> tables, bool isLastChance) {
     _unsaved.clear();
     return true;
   }
+  // A failure is named when it begins, and once more when the game may be ended before the next try.
   const bool wasBehind = HasUnsaved();
   _unsaved = std::move(tables);
-  if (!wasBehind) ReportUnsaved("the game tries again at the next save");
+  if (isLastChance) ReportUnsaved("what was played since the last save is lost if the game ends now");
+  if (!wasBehind && !isLastChance) ReportUnsaved("the game tries again at the next save");
   return false;
 }
 

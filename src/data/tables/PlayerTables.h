@@ -20,7 +20,7 @@ class PlayerSaves {
   // Writes the table, and those whose write failed before, in one transaction. False when that failed.
   bool Save(Table& table);
   // The last chance before the game may be ended: writes these tables and those still waiting, and waits the
-  // full time for a lock. False when something is left unsaved, which is named once more.
+  // full time for a lock. False when something is left unsaved, which is named again.
   bool SaveBeforeLeaving(std::initializer_list<Table*> tables);
   // Whether some change of the player's has not reached the file.
   bool HasUnsaved() const { return !_unsaved.empty(); }
