@@ -3,6 +3,8 @@
 #include "platform/desktop/ContentServer.h"
 #include "platform/desktop/CurlHttpClient.h"
 #include "platform/desktop/PackageDirectory.h"
+#include "support/ChildProcess.h"
+#include "support/GameTest.h"
 #include "support/LoopbackSocket.h"
 #include "support/ScopedVariable.h"
 #include "support/ScriptedServer.h"
@@ -92,6 +94,31 @@ TEST(ContentServer, StopsRightAfterItStartedAndUnderAnIdleConnection) {
   const ContentServer server(PackageDirectory() / "content");
   ASSERT_TRUE(browser.ConnectTo(server.Url()));
   EXPECT_TRUE(Fetch({server.Url() + "/qmz/terms.html"}).IsOk());
+}
+
+// Another program on this machine connects to the built-in server before the game asks anything of it, and
+// then says nothing on most connections and half a request on the others. It is the soak's, which prints
+// "open" once all are open and "closed" once the server has closed every one.
+class CrowdedServerTest : public GameTest {
+ protected:
+  void SwapServices(Platform& platform) override {
+    const auto script = std::filesystem::path(TUMBLE_MASTER_DIR).parent_path() / "tools/soak.d/desktop.sh";
+    const std::string address = platform.Settings.ContentUrl.substr(std::string_view("http://").size());
+    _neighbour.emplace(std::vector<std::string>{"bash", "-c", R"(source "$0" && hold_connections "$@")",
+                                                script, address, std::to_string(Silent),
+                                                std::to_string(Stalled)});
+    ASSERT_TRUE(Eventually([this] { return _neighbour->Output() != "" || !_neighbour->IsRunning(); }));
+    ASSERT_EQ(_neighbour->Output(), "open\n") << _neighbour->Errors();
+  }
+
+  static constexpr int Silent = 50;
+  static constexpr int Stalled = 5;
+  std::optional<ChildProcess> _neighbour;
+};
+
+TEST_F(CrowdedServerTest, ServesTheGameWhileOtherProgramsHoldConnectionsOpen) {
+  ASSERT_TRUE(Boot());
+  EXPECT_TRUE(Eventually([this] { return _neighbour->Output() == "open\nclosed\n"; }));
 }
 
 }  // namespace
