@@ -9,7 +9,8 @@ class UrlOpener {
  public:
   virtual ~UrlOpener() = default;
 
-  // Takes only http, https, mailto and market addresses, and does not wait. False when nothing was started.
+  // Takes only http, https, mailto and market addresses without control characters, and does not wait. False
+  // when nothing was started.
   virtual bool Open(const std::string& url) = 0;
 };
 

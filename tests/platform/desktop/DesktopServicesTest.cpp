@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include <gmock/gmock.h>
 
 #include "framework/DeviceBridge.h"
@@ -75,19 +77,60 @@ TEST_F(DesktopServicesTest, OnlyReportsPassALogThatIsSwitchedOff) {
   EXPECT_THAT(_device.LogLines, testing::ElementsAre("Door: 42", "damaged"));
 }
 
-TEST(DesktopUrlOpenerTest, HandsOnlyWebMailAndStoreAddressesToTheOpenerUntouched) {
+TEST(DesktopUrlOpenerTest, HandsOnlyWebMailAndStoreAddressesToTheOpenerAndOnlyTheMailsFieldsOfALetter) {
   const TempDirectory folder;
   folder.Write("xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$0.log\"\n");
   permissions(folder.Path() / "xdg-open", std::filesystem::perms::owner_all);
   const ScopedVariable path("PATH", folder.Path().string());
 
+  struct Case {
+    std::string Url;
+    std::optional<std::string> Opened;
+  };
+  const std::string mail = "mailto:a@example.com";
+  const Case cases[] = {
+      {""},
+      {"file:///etc/passwd"},
+      {"/bin/sh"},
+      {"--help"},
+      {" https://example.com"},
+      {"https://example.com/\nfile:///etc/passwd"},
+      {"https://example.com/\r"},
+      {"https://example.com/\x7f"},
+      {mail + "\t"},
+      {mail + "?body=a\nb"},
+      {"https://example.com/a%0Ab", "https://example.com/a%0Ab"},
+      {"market://details?id=tumble", "market://details?id=tumble"},
+      {"MailTo:a@example.com", "MailTo:a@example.com"},
+      {mail + "?body=$(id); 'b c'", mail + "?body=$(id); 'b c'"},
+      {mail + "?subject=Hi%20there&body=One%0D%0ATwo%09three",
+       mail + "?subject=Hi%20there&body=One%0D%0ATwo%09three"},
+      {mail + "?attach=/home/player/.ssh/id_rsa&subject=Hi", mail + "?subject=Hi"},
+      {mail + "?Subject=Hi&ATTACH=x&%61ttach=y&bcc=b@example.com&In-Reply-To=%3Cx%3E&Cc=c@example.com&attach",
+       mail + "?Subject=Hi&Cc=c@example.com"},
+      {"mailto:?to=a@example.com&&body=Hi&to=b@example.com",
+       "mailto:?to=a@example.com&body=Hi&to=b@example.com"},
+      {mail + "%0A"},
+      {mail + "?subject=Hi%0D%0ABcc:%20b@example.com"},
+      {mail + "?cc=b@example.com%0aattach=x"},
+      {mail + "?body=%00"},
+  };
+
   DesktopUrlOpener opener;
-  for (const char* refused : {"", "file:///etc/passwd", "/bin/sh", "--help", " https://example.com"}) {
-    EXPECT_FALSE(opener.Open(refused)) << refused;
+  std::vector<std::string> opened;
+  for (const auto& [url, expected] : cases) {
+    EXPECT_EQ(opener.Open(url), expected.has_value()) << url;
+    if (expected) opened.push_back(*expected);
   }
-  const std::string url = "mailto:a@example.com?body=$(id); 'b c'";
-  EXPECT_TRUE(opener.Open(url));
-  EXPECT_TRUE(Eventually([&] { return ReadFile(folder.Path() / "xdg-open.log") == url + "\n"; }));
+  // Each opener runs on its own, so they may finish in any order.
+  const auto logged = [&] {
+    std::vector<std::string> lines;
+    std::istringstream log(ReadFile(folder.Path() / "xdg-open.log").value_or(""));
+    for (std::string line; std::getline(log, line);) lines.push_back(line);
+    return lines;
+  };
+  EXPECT_TRUE(Eventually([&] { return logged().size() >= opened.size(); }));
+  EXPECT_THAT(logged(), testing::UnorderedElementsAreArray(opened));
 }
 
 }  // namespace
