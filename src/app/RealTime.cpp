@@ -6,6 +6,7 @@
 #include "engine/core/GameTime.h"
 #include "engine/core/Screen.h"
 #include "platform/desktop/QuietAlsa.h"
+#include "platform/desktop/VideoSystem.h"
 
 namespace tumble {
 namespace {
@@ -27,6 +28,8 @@ void SleepWhileMinimized(Application& game, Window& window) {
 // Setting up the window, the sound and the first picture takes a good part of a second. The boot begins first
 // and is then told of that time, so that all this falls within its fixed pause.
 Window& Launch(Application& game, const WindowSettings& settings) {
+  // Without a display the start is refused before the boot has stored anything.
+  const VideoSystem video(settings.IsOffscreen);
   game.Start();
   Screen::Resize(Vec2(settings.Width, settings.Height));
   for (int i = 0; i < FramesToBootPause; ++i) game.Step(0);
@@ -47,9 +50,7 @@ Window& Launch(Application& game, const WindowSettings& settings) {
   return window;
 }
 
-}  // namespace
-
-void PlayInRealTime(const Options& options, const std::function<bool()>& isDone) {
+void Play(const Options& options, const std::function<bool()>& isDone) {
   Application game(options);
   Window& window = Launch(game, options.Window);
 
@@ -65,6 +66,21 @@ void PlayInRealTime(const Options& options, const std::function<bool()>& isDone)
     }
   }
   game.SetInBackground(true);
+}
+
+}  // namespace
+
+void PlayInRealTime(const Options& options, const std::function<bool()>& isDone) {
+  try {
+    Play(options, isDone);
+  } catch (const NoDisplay&) {
+    throw;
+  } catch (const std::exception& error) {
+    // Started from the desktop's menu, the game would vanish without a word that the player could see. By now
+    // its window is closed and the data folder is free again.
+    if (!options.Window.IsOffscreen) ShowStopNotice(error.what());
+    throw;
+  }
 }
 
 }  // namespace tumble

@@ -1,4 +1,6 @@
 #include <csignal>
+#include <regex>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -11,7 +13,7 @@ namespace {
 
 using testing::HasSubstr;
 
-// The real executable, as a player starts it.
+// The real executable, as a player starts it. Without a display unless a test makes one.
 class ExecutableTest : public testing::Test {
  protected:
   std::vector<std::string> Command(std::vector<std::string> options = {}) const {
@@ -19,11 +21,38 @@ class ExecutableTest : public testing::Test {
     return options;
   }
 
+  // On a display the game also tells the player in a box, and waits until they close it. Whatever the reason,
+  // the refused start leaves the folders as they were.
   void ExpectRefusal(const std::vector<std::string>& options, const std::string& reason) const {
+    const auto before = FilesIn(_home.Path());
     ChildProcess game(Command(options));
+    if (std::getenv("DISPLAY")) {
+      std::string box;
+      ASSERT_TRUE(Eventually([&] { return !(box = NoticeBox()).empty() || !game.IsRunning(); }));
+      ASSERT_NE(box, "") << "no box for " << reason << ": " << game.Errors();
+      VirtualDisplay::Do({"key", "--window", box, "Return"});
+    }
     EXPECT_EQ(game.Wait(), EXIT_FAILURE) << reason;
     EXPECT_THAT(game.Errors(), HasSubstr(reason));
     EXPECT_EQ(std::ranges::count(game.Errors(), '\n'), 1) << game.Errors();
+    EXPECT_EQ(FilesIn(_home.Path()), before) << reason;
+  }
+
+  static std::set<std::string> FilesIn(const std::filesystem::path& folder) {
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+      files.insert(relative(entry.path(), folder));
+    return files;
+  }
+
+  // The box bears the game's name and, unlike its window, no class. xdotool cannot read a name of its kind.
+  static std::string NoticeBox() {
+    ChildProcess list({"xwininfo", "-root", "-children"});
+    list.Wait();
+    const std::string windows = list.Output();
+    std::smatch box;
+    const std::regex pattern(R"((0x[0-9a-f]+) "Tumble Trek": \(\))");
+    return std::regex_search(windows, box, pattern) ? box[1].str() : "";
   }
 
   std::string _program = BuiltProgram("tumble-trek");
@@ -31,6 +60,10 @@ class ExecutableTest : public testing::Test {
   ScopedVariable _dataHome{"XDG_DATA_HOME", _home.Path().string()};
   ScopedVariable _audio{"SDL_AUDIODRIVER", "none-such"};
   ScopedVariable _zone{"TZ", "Asia/Tokyo"};
+  // Nor on the desktop of whoever runs the tests, where a box would wait for them.
+  ScopedVariable _x11{"DISPLAY", std::nullopt};
+  ScopedVariable _wayland{"WAYLAND_DISPLAY", std::nullopt};
+  ScopedVariable _runtime{"XDG_RUNTIME_DIR", std::nullopt};
 };
 
 TEST_F(ExecutableTest, AnswersHelpAndVersion) {
@@ -60,19 +93,23 @@ TEST_F(ExecutableTest, RefusesABadOptionInOneLine) {
   ExpectRefusal({"--config", "absent.ini"}, "absent.ini");
 }
 
-TEST_F(ExecutableTest, RefusesADataFolderThatItCannotHave) {
+TEST_F(ExecutableTest, RefusesADataFolderThatItCannotHaveAndSaysSoAlsoOnADisplay) {
   _home.Write("file", "");
-  ExpectRefusal({"--data-dir", _home.Path() / "file/save"}, "cannot write to the data folder");
+  for (const bool isOnDisplay : {false, true}) {
+    std::optional<VirtualDisplay> display;
+    if (isOnDisplay) display.emplace();
+    ExpectRefusal({"--data-dir", _home.Path() / "file/save"}, "cannot write to the data folder");
 
-  const DataFolder perUser({});
-  ExpectRefusal({}, "in use");
+    const DataFolder perUser({});
+    ExpectRefusal({}, "in use");
+  }
 }
 
 TEST_F(ExecutableTest, RefusesToRunUnseen) {
-  const ScopedVariable x11("DISPLAY", std::nullopt);
-  const ScopedVariable wayland("WAYLAND_DISPLAY", std::nullopt);
-  const ScopedVariable runtime("XDG_RUNTIME_DIR", std::nullopt);
   ExpectRefusal({}, "no display");
+  ExpectRefusal({"--data-dir", _home.Path() / "new/save"}, "no display");
+  _home.Write("save/preferences.json", "{}");
+  ExpectRefusal({"--data-dir", _home.Path() / "save"}, "no display");
 }
 
 TEST_F(ExecutableTest, NamesTheFileAndFieldOfAMalformedScene) {

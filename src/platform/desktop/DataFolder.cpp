@@ -2,21 +2,42 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include <SDL.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tumble {
 namespace {
+
+constexpr const char* LockName = "lock";
 
 std::filesystem::path PerUserFolder() {
   const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath(nullptr, "tumble-trek"), SDL_free);
   if (!folder)
     throw std::runtime_error(fmt::format("no data folder ({}); name one with --data-dir", SDL_GetError()));
   return std::filesystem::path(folder.get()).parent_path();
+}
+
+// Without the separator at the end, so that the folder is its own last part.
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+  const std::filesystem::path folder = absolute(path).lexically_normal();
+  return folder.has_filename() ? folder : folder.parent_path();
+}
+
+// The outermost folder on the way to this one that does not exist yet.
+std::filesystem::path FirstMissing(const std::filesystem::path& folder) {
+  std::filesystem::path missing;
+  std::error_code error;
+  for (std::filesystem::path on = folder; !exists(on, error) && !error && on != on.parent_path();
+       on = on.parent_path()) {
+    missing = on;
+  }
+  return missing;
 }
 
 [[noreturn]] void FailToWrite(const std::filesystem::path& folder, int error) {
@@ -26,24 +47,74 @@ std::filesystem::path PerUserFolder() {
 
 }  // namespace
 
-DataFolder::DataFolder(const std::filesystem::path& path)
-    : _path(path.empty() ? PerUserFolder() : absolute(path)) {
+DataFolder::DataFolder(const std::filesystem::path& path) {
   std::error_code error;
-  create_directories(_path, error);
-  if (error) FailToWrite(_path, error.value());
-  if (access(_path.c_str(), R_OK | W_OK | X_OK) != 0) FailToWrite(_path, errno);
+  if (path.empty()) {
+    // SDL makes the per-user folder as it names it. While that holds nothing, it counts as made here.
+    _path = PerUserFolder();
+    if (is_empty(_path, error)) _madeFolder = _path;
+  } else {
+    _path = FolderOf(path);
+    _madeFolder = FirstMissing(_path);
+  }
 
-  // The lock goes with the process, however that ends, and is not handed down to a browser that it starts.
-  _descriptor = open((_path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (_descriptor < 0) FailToWrite(_path, errno);
-  // Any other failure means a file system without locks, which is no reason to keep the player out.
-  if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    close(_descriptor);
-    throw std::runtime_error(
-        fmt::format("the data folder {} is in use by another copy of the game", _path.string()));
+  try {
+    create_directories(_path, error);
+    if (error) FailToWrite(_path, error.value());
+    if (access(_path.c_str(), R_OK | W_OK | X_OK) != 0) FailToWrite(_path, errno);
+    Lock();
+  } catch (...) {
+    TakeBackWhatItMade();
+    throw;
   }
 }
 
-DataFolder::~DataFolder() { close(_descriptor); }
+DataFolder::~DataFolder() { TakeBackWhatItMade(); }
+
+void DataFolder::Lock() {
+  const std::filesystem::path file = _path / LockName;
+  for (;;) {
+    // The lock goes with the process, however that ends, and is not handed down to a browser that it starts.
+    _descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    _madeLock = _descriptor >= 0;
+    if (!_madeLock && errno == EEXIST) {
+      _descriptor = open(file.c_str(), O_RDWR | O_CLOEXEC);
+      // A copy that was leaving has just taken its file away.
+      if (_descriptor < 0 && errno == ENOENT) continue;
+    }
+    if (_descriptor < 0) FailToWrite(_path, errno);
+
+    if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0) {
+      // Any other failure means a file system without locks, which is no reason to keep the player out.
+      if (errno != EWOULDBLOCK) return;
+      close(std::exchange(_descriptor, -1));
+      _madeLock = false;
+      throw std::runtime_error(
+          fmt::format("the data folder {} is in use by another copy of the game", _path.string()));
+    }
+    // Or it took the file away just before this copy locked it, and a third copy may hold the new one.
+    if (IsLockedFileNamed(file)) return;
+    close(std::exchange(_descriptor, -1));
+  }
+}
+
+bool DataFolder::IsLockedFileNamed(const std::filesystem::path& file) const {
+  struct stat locked {};
+  struct stat named {};
+  return fstat(_descriptor, &locked) == 0 && stat(file.c_str(), &named) == 0 &&
+         locked.st_dev == named.st_dev && locked.st_ino == named.st_ino;
+}
+
+void DataFolder::TakeBackWhatItMade() {
+  // Still locked, so that no copy that starts meanwhile can hold the file that goes.
+  std::error_code error;
+  if (_madeLock) remove(_path / LockName, error);
+  if (_descriptor >= 0) close(std::exchange(_descriptor, -1));
+
+  // A folder that holds anything stays, and so do those around it.
+  if (_madeFolder.empty()) return;
+  for (std::filesystem::path folder = _path; remove(folder, error) && folder != _madeFolder;)
+    folder = folder.parent_path();
+}
 
 }  // namespace tumble

@@ -15,18 +15,12 @@
 namespace tumble {
 namespace {
 
-constexpr const char* Title = "Tumble Trek";
 constexpr int IconSize = 128;
 // Leaves room for the title bar.
 constexpr float LargestScreenShare = 0.94f;
 
 [[noreturn]] void Fail(const std::string& problem) {
   throw std::runtime_error(problem + ": " + SDL_GetError());
-}
-
-// SDL falls back to these without a word, and the game would then run where nobody sees it.
-bool IsInvisible(std::string_view driver) {
-  return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
 
 glm::ivec2 FittedSize(const WindowSettings& settings) {
@@ -56,8 +50,9 @@ SDL_Window* OpenWindow(const WindowSettings& settings) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
   const glm::ivec2 size = FittedSize(settings);
-  SDL_Window* window = SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window =
+      SDL_CreateWindow(GameTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) Fail("cannot open a window");
   if (!settings.IsOffscreen)
     SDL_SetWindowMinimumSize(window, WindowSettings::SmallestSide, WindowSettings::SmallestSide);
@@ -65,27 +60,6 @@ SDL_Window* OpenWindow(const WindowSettings& settings) {
 }
 
 }  // namespace
-
-Window::VideoSystem::VideoSystem(bool isOffscreen) {
-  if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  // Wayland cannot work without this folder, and its library would complain aloud.
-  if (!isOffscreen && !SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-  // SDL would turn SIGINT and SIGTERM into events, which a tool may never look at.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
-  // A finger and the mouse each count once, and the click that brings the window forward counts too.
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-
-  const bool isStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-  if (isStarted && (isOffscreen || !IsInvisible(SDL_GetCurrentVideoDriver()))) return;
-  if (isOffscreen) Fail("cannot draw offscreen");
-  if (isStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  throw std::runtime_error("no display to open a window on");
-}
-
-Window::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const WindowSettings& settings)
     : _video(settings.IsOffscreen),

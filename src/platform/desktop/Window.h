@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/desktop/VideoSystem.h"
+
 union SDL_Event;
 struct SDL_Window;
 
@@ -35,12 +37,6 @@ class Window {
   bool IsCloseRequested() const { return _isCloseRequested; }
 
  private:
-  struct VideoSystem {
-    explicit VideoSystem(bool isOffscreen);
-    VideoSystem(const VideoSystem&) = delete;
-    ~VideoSystem();
-  };
-
   void ReportSize() const;
   void HandleWindowEvent(const SDL_Event& event);
 
