@@ -112,6 +112,8 @@ TEST_F(CrossingTest, EveryFewStepsCostASnowAndTheCountCarriesOver) {
 }
 
 TEST_F(CrossingTest, AnotherLanesObstacleTakesNobodyIn) {
+  // Without a ball, which would stop at the far bank.
+  SetParameter("snow_increase_distance", 1000);
   StartRace({});
   Player().GetNode().SetPosition(InLane(0).Model().CurrentGimmick->StartTransform->Position() - AxisZ);
   _finger.Steer(Forward);

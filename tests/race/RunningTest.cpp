@@ -28,8 +28,60 @@ TEST_F(RunningTest, GathersSnowByDistanceUpToTheLimitAndGrowsTheBall) {
   _finger.Steer({1, 0});
   RunSeconds(3);
   EXPECT_EQ(SnowOf(Player()), 4);
-  EXPECT_EQ(Player().GetNode().Get<CharacterView>()->SnowBallTrn().LocalScale(), Vec3(2.5f));
-  EXPECT_EQ(Player().GetNode().Position().x, Player().Model().CurrentField->MaxX);
+  const Node& ball = Player().GetNode().Get<CharacterView>()->SnowBallTrn();
+  EXPECT_EQ(ball.LocalScale(), Vec3(2.5f));
+  EXPECT_NEAR(ball.Position().x + 1.25f, Player().Model().CurrentField->Width / 2, 1e-3f);
+}
+
+TEST_F(RunningTest, ABallStopsAtTheBanksAndTheNearLipAndGoesOutOnlyOverItsOwnPad) {
+  struct Case {
+    const char* Edge;
+    // From the middle of the field's near edge.
+    Vec2 Start;
+    Vec2 Steer;
+    int Snow;
+    bool Enters = false;
+  };
+  const Case cases[] = {{"right bank", {4, 8}, {1, 0}, 20},
+                        {"left bank", {-4, 8}, {-1, 0}, 3},
+                        {"far bank beside the own pad", {3.5f, 12}, {0, 1}, 20},
+                        {"far bank at a rival's pad", {7, 12}, {0, 1}, 20},
+                        {"near lip", {0, 6}, {0, -1}, 20},
+                        {"own pad", {0.8f, 12}, {0, 1}, 20, true},
+                        {"own pad, sideways along the far bank", {4, 13}, {-0.6f, 0.8f}, 20, true},
+                        {"right side without a ball", {4, 8}, {1, 0}, 0}};
+  SetParameter("snow_increase_distance", 1000);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Edge);
+    StartRace({.Racers = "1,0,1", .Rows = {{}, {}}});
+    const Field& field = *Player().Model().CurrentField;
+    Player().Model().SetSnowCount(c.Snow);
+    Player().GetNode().SetPosition(field.GetNode().Position() + Vec3(c.Start.x, 0, c.Start.y));
+    RunSeconds(0.4f);
+    _finger.Steer(c.Steer);
+    RunSeconds(3);
+    EXPECT_EQ(Player().Model().IsIn(State::Bridge), c.Enters);
+    if (c.Enters) continue;
+
+    const Node& ball = Player().GetNode().Get<CharacterView>()->SnowBallTrn();
+    const Vec3 way{c.Steer.x, 0, c.Steer.y};
+    const float front = glm::dot(ball.Position() - field.GetNode().Position(), way) + ball.LocalScale().x / 2;
+    const float body = glm::dot(Player().GetNode().Position() - field.GetNode().Position(), way);
+    if (c.Snow == 0) {
+      EXPECT_EQ(body, field.MaxX);
+    } else if (c.Steer.x != 0) {
+      // At the foot of the bank.
+      EXPECT_NEAR(front, field.Width / 2, 1e-3f);
+    } else if (c.Steer.y > 0) {
+      // Past the far edge, but short of the posts that stand 0.3 beyond it.
+      EXPECT_GT(front, field.Depth);
+      EXPECT_LT(front, field.Depth + 0.3f);
+    } else {
+      // On the rounded lip, which begins 0.15 before the near edge.
+      EXPECT_GT(front, 0);
+      EXPECT_LT(front, 0.15f);
+    }
+  }
 }
 
 TEST_F(RunningTest, TheBallIsShownOnTheStairsAndNotInsideThem) {

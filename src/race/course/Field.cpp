@@ -1,12 +1,40 @@
 #include "race/course/Field.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Random.h"
+#include "engine/scene/Fields.h"
+#include "race/course/Lanes.h"
 #include "race/course/StageManager.h"
+#include "race/racers/CharacterManager.h"
 
 namespace tumble {
 namespace {
 
+// Between a bank and a racer's body.
 constexpr float SideMargin = 1;
+// A ball rolls as far as the rounded lip of the near edge, where the last row's posts stand a little further
+// out.
+constexpr float NearOverhang = 0.1f;
+// A ball stops short of the posts that stand beside the pads, 0.3 beyond the far edge.
+constexpr float FarOverhang = 0.05f;
+// Half the gap that the far bank leaves in front of each lane's pad, which is 2.8 wide.
+constexpr float PadGap = 1.5f;
+// Out over the far edge, a ball's centre stays over the pad, which is 2.5 wide where it leaves the field. A
+// big ball so rolls into the ends of the bank beside it, as snow lets it, rather than send its racer the long
+// way round.
+constexpr float PadPlay = 1.2f;
+// The far bank is laid in pieces of about this length, each overlapping the next by this share of its own.
+constexpr float BankPieceLength = 2.2f;
+constexpr float BankPieceOverlap = 0.3f;
+// A stretch of the far edge too short for a piece of bank.
+constexpr float ShortestBank = 0.2f;
+
+// The value within [low, high] nearest to `value`, or the middle when the range is empty.
+float Within(float value, float low, float high) {
+  return low <= high ? std::clamp(value, low, high) : (low + high) / 2;
+}
 
 }  // namespace
 
@@ -14,6 +42,8 @@ void Field::Describe(Fields& fields) {
   fields("depth", Depth);
   fields("width", Width);
   fields("snow_particle", SnowParticle);
+  fields("bank_piece", _bankPiece);
+  fields("banks", _banks);
 }
 
 void Field::Init() {
@@ -23,12 +53,72 @@ void Field::Init() {
   MinZ = origin.z;
   MaxZ = origin.z + Depth;
   if (SnowParticle) StageManager::I()->SetSnowParent(*SnowParticle);
+  LayFarBank();
 }
 
-Vec2 Field::GetRandomPosition() const { return {Random::Real(MinX, MaxX), Random::Real(MinZ, MaxZ)}; }
+Area Field::BallArea() const {
+  const float x = GetNode().Position().x;
+  return {{x - Width / 2, MinZ - NearOverhang}, {x + Width / 2, MaxZ + FarOverhang}};
+}
+
+Area Field::ReachableArea(float ballReach) const {
+  const Area balls = BallArea();
+  // A reach beyond all measure leaves only the middle, as does one longer than the field.
+  const float longest = Width + Depth;
+  const float reach = std::isfinite(ballReach) ? std::clamp(ballReach, 0.0f, longest) : longest;
+  const auto span = [](float low, float high) {
+    return low <= high ? Vec2(low, high) : Vec2((low + high) / 2);
+  };
+  const Vec2 xs = span(std::max(MinX, balls.Min.x + reach), std::min(MaxX, balls.Max.x - reach));
+  const Vec2 zs = span(std::max(MinZ, balls.Min.y + reach), std::min(MaxZ, balls.Max.y - reach));
+  return {{xs.x, zs.x}, {xs.y, zs.y}};
+}
+
+Vec2 Field::GetRandomPosition(float ballReach) const {
+  const Area area = ReachableArea(ballReach);
+  return {Random::Real(area.Min.x, area.Max.x), Random::Real(area.Min.y, area.Max.y)};
+}
 
 Vec3 Field::Clamp(Vec3 position) const {
   return {glm::clamp(position.x, MinX, MaxX), position.y, glm::clamp(position.z, MinZ, MaxZ)};
+}
+
+Vec3 Field::HoldBall(Vec3 center, float radius, std::optional<float> padX) const {
+  const Area balls = BallArea();
+  const Vec3 inside{Within(center.x, balls.Min.x + radius, balls.Max.x - radius), center.y,
+                    Within(center.z, balls.Min.y + radius, balls.Max.y - radius)};
+  if (!padX) return inside;
+  // Out over the far edge, but no further aside than the side banks allow.
+  const float low = std::max(*padX - PadPlay, balls.Min.x + radius);
+  const float high = std::min(*padX + PadPlay, balls.Max.x - radius);
+  const Vec3 out{Within(center.x, low, high), center.y, std::max(center.z, balls.Max.y - radius)};
+  return SquaredLength(out - center) < SquaredLength(inside - center) ? out : inside;
+}
+
+void Field::LayFarBank() {
+  if (!_bankPiece || !_banks || !CharacterManager::I()) return;
+  const Area balls = BallArea();
+  std::vector<float> pads;
+  for (const Lane& lane : LayOutLanes(CharacterManager::I()->CharacterIdList())) pads.push_back(lane.X);
+  std::ranges::sort(pads);
+
+  float start = balls.Min.x;
+  const auto lay = [&](float end) {
+    const float length = end - start;
+    if (length < ShortestBank) return;
+    const int count = std::max(1, static_cast<int>(std::round(length / BankPieceLength)));
+    const float piece = length / (1 + (count - 1) * (1 - BankPieceOverlap));
+    for (int i = 0; i < count; ++i) {
+      const float x = start + piece / 2 + i * piece * (1 - BankPieceOverlap);
+      Node& bank = _bankPiece->InstantiateAt({x, GetNode().Position().y, balls.Max.y}, _banks);
+      bank.SetLocalScale(bank.LocalScale() * Vec3(piece, 1, 1));
+    }
+  };
+  for (const float x : pads) {
+    lay(std::min(x - PadGap, balls.Max.x));
+    start = std::max(start, x + PadGap);
+  }
+  lay(balls.Max.x);
 }
 
 void Goal::Init() {

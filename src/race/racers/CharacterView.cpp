@@ -85,9 +85,17 @@ void CharacterView::ResetSnowScale() {
   _snowBallTrn->SetLocalScale(Vec3(0));
 }
 
-void CharacterView::SetNormalSnowBallPosition(int count) {
+Vec3 CharacterView::NormalPositionFor(int count) const {
   const float grownRadius = _scaleDiff * count / 2;
-  _snowBallTrn->SetLocalPosition(_initialSnowBallPos + Vec3(0, grownRadius, grownRadius));
+  return _initialSnowBallPos + Vec3(0, grownRadius, grownRadius);
+}
+
+void CharacterView::SetNormalSnowBallPosition(int count) {
+  _snowBallTrn->SetLocalPosition(NormalPositionFor(count));
+}
+
+float CharacterView::BallReach(int count) const {
+  return count == 0 ? 0 : NormalPositionFor(count).z + ScaleFor(count) / 2;
 }
 
 void CharacterView::SetGondoraSnowBallPosition() {

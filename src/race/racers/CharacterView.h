@@ -19,6 +19,8 @@ class CharacterView : public Component {
   void SetPlayerName(const std::string& charaName);
 
   Node& SnowBallTrn() const { return *_snowBallTrn; }
+  // The size that the ball is growing or shrinking to.
+  float SnowBallScale() const { return _snowBallScale; }
   // Lets the ball grow or shrink to the size for that much snow, and moves it to match.
   void ChangeSnowTrn(int count);
   // The latest of those changes of size.
@@ -26,6 +28,8 @@ class CharacterView : public Component {
   void SetSnowBallScale(int count);
   void ResetSnowScale();
   void SetNormalSnowBallPosition(int count);
+  // How far ahead of its racer the front of a ball of that much snow is, on open snow.
+  float BallReach(int count) const;
   // Overhead, since the cabin has no room for it in front.
   void SetGondoraSnowBallPosition();
   void SetSnowEffect(bool active);
@@ -39,6 +43,7 @@ class CharacterView : public Component {
   void OnLateFrame() override;
   void WearEquippedSkin();
   float ScaleFor(int count) const;
+  Vec3 NormalPositionFor(int count) const;
 
   Ref<Node> _snowBallTrn;
   Ref<Node> _model;

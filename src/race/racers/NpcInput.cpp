@@ -5,6 +5,7 @@
 #include "race/course/Field.h"
 #include "race/gimmicks/BaseGimmick.h"
 #include "race/racers/CharacterModel.h"
+#include "race/racers/CharacterView.h"
 
 namespace tumble {
 namespace {
@@ -31,9 +32,14 @@ void NpcInput::Init(CharacterModel& model) {
   EveryFrame([this] { SetDestination(); });
 }
 
+// Only where its ball, as big as it is now, can follow, or a bank would stop it short of the point.
 void NpcInput::SetNormalDestination() {
-  const Vec2 point = _model->CurrentField->GetRandomPosition();
+  const Vec2 point = _model->CurrentField->GetRandomPosition(BallReach());
   _destination = {point.x, _transform->Position().y, point.y};
+}
+
+float NpcInput::BallReach() const {
+  return GetNode().Get<CharacterView>()->BallReach(_model->SnowCount().Value());
 }
 
 void NpcInput::SetMoveToGimmickSnowLevel() {
@@ -43,9 +49,15 @@ void NpcInput::SetMoveToGimmickSnowLevel() {
 void NpcInput::SetDestination() {
   if (_model->SnowCount().Value() >= _moveToGimmickSnowLevel) {
     _destination = _model->CurrentGimmick->StartTransform->Position();
-  } else if (SquaredLength(_destination - _transform->Position()) <= ResearchDistance) {
+  } else if (SquaredLength(_destination - _transform->Position()) <= ResearchDistance ||
+             !CanReachDestination()) {
     SetNormalDestination();
   }
+}
+
+// A ball that has grown on the way may no longer fit between the point and the banks.
+bool NpcInput::CanReachDestination() const {
+  return _model->CurrentField->ReachableArea(BallReach()).Contains({_destination.x, _destination.z});
 }
 
 Vec2 NpcInput::GetDirection() const {

@@ -19,6 +19,8 @@ class NpcInput : public Component {
   void SetNormalDestination();
   void SetMoveToGimmickSnowLevel();
   void SetDestination();
+  float BallReach() const;
+  bool CanReachDestination() const;
 
   Ref<CharacterModel> _model;
   NpcDTO _npcDto;

@@ -1,5 +1,9 @@
 #include "race/states/NormalState.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "engine/core/GameTime.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/SnowTrail.h"
@@ -72,7 +76,22 @@ void NormalState::ShowRolling(bool isRolling) {
 void NormalState::ClampPosition() {
   const Field& field = *_model->CurrentField;
   _transform->SetPosition(field.Clamp(_transform->Position()));
+  HoldBall(field);
   SetHeight(field.GetNode().Position().y);
+}
+
+// The ball rolls ahead of its racer, so it is the ball that meets the banks and the lip, and the racer that
+// stops. Only the own pad lets it out over the far edge.
+void NormalState::HoldBall(const Field& field) {
+  const Node& ball = _view->SnowBallTrn();
+  const Vec3 center = ball.Position();
+  // A ball that has just begun to grow is held by the size that it is growing to.
+  const float radius = std::max(ball.LocalScale().y, _view->SnowBallScale()) / 2;
+  if (!(radius > 0) || !std::isfinite(radius) || !std::isfinite(center.x) || !std::isfinite(center.z)) return;
+  const BaseGimmick* pad = field.IsGoal ? nullptr : _model->CurrentGimmick.Get();
+  const auto padX = pad ? std::optional(pad->StartTransform->Position().x) : std::nullopt;
+  const Vec3 shift = field.HoldBall(center, radius, padX) - center;
+  _transform->SetPosition(field.Clamp(_transform->Position() + shift));
 }
 
 // The footsteps are a loop, so they take the music channel.

@@ -4,6 +4,8 @@
 
 namespace tumble {
 
+class Field;
+
 // Running freely on a field, and gathering snow with the distance run.
 class NormalState : public BaseState {
  public:
@@ -21,6 +23,7 @@ class NormalState : public BaseState {
   void GatherSnow();
   void ShowRolling(bool isRolling);
   void ClampPosition();
+  void HoldBall(const Field& field);
   void SetFootsteps(bool areHeard);
 
   float _moveSpeed = 0;
