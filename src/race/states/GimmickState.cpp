@@ -18,8 +18,10 @@ void GimmickState::Init(const StateArguments& arg, CharacterStateType type) {
   WatchTrigger(InGameTagName::End, [this](Node&) { Exit(); });
 }
 
+// The racer turns onto its gimmick as it steps on, or its ball would stick out over the side until it moved.
 void GimmickState::OnStart() {
   _model->TrailUpdater->IsDrawing = false;
+  FaceAlongCourse(true);
   PlaceAtStart();
 }
 

@@ -7,8 +7,9 @@
 namespace tumble {
 namespace {
 
-// Before the end of the shown pieces: where the next one appears, and where a racer without snow is stopped.
-constexpr float BuildMargin = 0.05f;
+// Before the end of the shown pieces: where the next one appears, early enough that the largest ball never
+// rolls past the last of them, and where a racer without snow is stopped.
+constexpr float BuildMargin = 0.15f;
 constexpr float HoldMargin = 0.03f;
 
 constexpr float StairGravityShare = 1;
@@ -27,13 +28,15 @@ void StepState::Advance(bool isForward, float speed, float gravityShare) {
   CheckReturn();
 }
 
+// As many pieces as the racer has come, since a slow frame can take it nearly a piece's depth at once.
 void StepState::CheckPosition() {
-  if (!_model->HasSnow() || Gimmick().IsComplete() || PosZ() <= Gimmick().LimitPosZ() - BuildMargin) return;
-  if (++_consumeCount >= _consumeStairCount) {
-    _consumeCount = 0;
-    _model->DecreaseSnowCount();
+  while (_model->HasSnow() && !Gimmick().IsComplete() && PosZ() > Gimmick().LimitPosZ() - BuildMargin) {
+    if (++_consumeCount >= _consumeStairCount) {
+      _consumeCount = 0;
+      _model->DecreaseSnowCount();
+    }
+    CreatePiece();
   }
-  CreatePiece();
 }
 
 void StepState::Clamp() { HoldAt(Gimmick().LimitPosZ() - HoldMargin); }
