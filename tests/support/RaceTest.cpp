@@ -30,7 +30,7 @@ void RaceTest::SetStage(const Stage& stage) {
   GameMasterModel& masters = Masters();
   std::vector<std::string> rows;
   for (const Row& row : stage.Rows) {
-    rows.push_back(fmt::format("[{}, 1, {}, {}, {}, {:d}]", rows.size() + 1, IdOf(masters.Field, "Medium"),
+    rows.push_back(fmt::format("[{}, 1, {}, {}, {}, {:d}]", rows.size() + 1, IdOf(masters.Field, row.Field),
                                IdOf(masters.Gimmick, row.Gimmick),
                                IdOf(masters.AfterGimmick, row.AfterGimmick), row.HasFlag));
   }

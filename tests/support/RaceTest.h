@@ -24,6 +24,7 @@ class RaceTest : public ServicesTest {
     std::string Gimmick = "Bridge";
     std::string AfterGimmick = "";
     bool HasFlag = false;
+    std::string Field = "Medium";
   };
 
   struct Stage {

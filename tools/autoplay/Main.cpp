@@ -33,11 +33,13 @@ void Print(RaceReport report) {
   std::vector<double>& frames = report.FrameMilliseconds;
   std::ranges::sort(frames);
   const double mean = std::reduce(frames.begin(), frames.end()) / double(frames.size());
+  const std::string audited =
+      report.BallFaults ? fmt::format(R"(,"ball_faults":{})", *report.BallFaults) : "";
   std::cout << fmt::format(
                    R"({{"level":{},"stage":{},"result":"{}","seconds":{:.2f},"coins":{},)"
-                   R"("frame_ms_mean":{:.3f},"frame_ms_p99":{:.3f},"reload_ms":{:.1f},"rss_mb":{:.1f}}})",
+                   R"("frame_ms_mean":{:.3f},"frame_ms_p99":{:.3f},"reload_ms":{:.1f},"rss_mb":{:.1f}{}}})",
                    report.Level, report.Stage, report.Result, report.Seconds, report.Coins, mean,
-                   frames[frames.size() * 99 / 100], report.ReloadMilliseconds, ResidentMegabytes())
+                   frames[frames.size() * 99 / 100], report.ReloadMilliseconds, ResidentMegabytes(), audited)
             << std::endl;
 }
 
@@ -61,8 +63,7 @@ void AddOptions(CLI::App& app, PlaythroughSettings& settings, int& races) {
   app.add_option("--fps", settings.FramesPerSecond, "Frames a simulated second (default 30)")
       ->check(CLI::Range(10, 1000));
   app.add_option("--late", settings.LateSeconds, "Seconds of hands off after each start")->check(atLeast(0));
-  app.add_option("--audit", settings.Ledger,
-                 "Hold the balance against the tapped buttons, and list the payments here")
+  app.add_option("--audit", settings.Ledger, "List the payments here, and audit the balance and the balls")
       ->type_name("FILE");
   app.add_flag_callback(
       "--render", [&settings] { settings.DrawInterval = 1; }, "Draw every frame");

@@ -29,7 +29,10 @@ Playthrough::Playthrough(Application& game, PlaythroughSettings settings)
       _driver(_settings.PlayStyle, RandomSource(_settings.Seed).Next()),
       _navigator(_settings.ScreenStyle.value_or(_settings.PlayStyle), RandomSource(~_settings.Seed).Next(),
                  _finger) {
-  if (!_settings.Ledger.empty()) _audit.emplace(*game.Services().Ads, _settings.Ledger);
+  if (!_settings.Ledger.empty()) {
+    _audit.emplace(*game.Services().Ads, _settings.Ledger);
+    _ballAudit.emplace();
+  }
   if (_settings.ShotsDirectory.empty()) return;
   _camerawork.emplace(game, _settings.ShotsDirectory);
   _navigator.PlanTour();
@@ -69,6 +72,7 @@ RaceReport Playthrough::PlayRace() {
     report.ReloadMilliseconds = _lastFrameMilliseconds;
   }
   report.Coins = Service::Player()->Coin();
+  if (_ballAudit) report.BallFaults = _ballAudit->TakeFaults();
   return report;
 }
 
@@ -101,6 +105,7 @@ void Playthrough::PlayFrame() {
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
   if (_audit) _audit->CheckBalance();
+  if (_ballAudit) _ballAudit->Watch();
   if (_camerawork) _camerawork->Watch(_frameTime);
 }
 

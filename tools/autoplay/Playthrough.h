@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "autoplay/BallAudit.h"
 #include "autoplay/Camerawork.h"
 #include "autoplay/CoinAudit.h"
 #include "autoplay/Driver.h"
@@ -24,7 +25,7 @@ struct PlaythroughSettings {
   int FramesPerSecond = 30;
   // Hands off for this long after each start.
   float LateSeconds = 0;
-  // Has the balance audited, and its payments written here.
+  // Has the balance and the balls audited, and the payments written here.
   std::filesystem::path Ledger;
   // These two need the application's window. With an interval of 0 no frame is drawn, with 1 every frame.
   int DrawInterval = 0;
@@ -42,6 +43,8 @@ struct RaceReport {
   // Real time, of each frame of the race and of the one that loaded the next.
   std::vector<double> FrameMilliseconds;
   double ReloadMilliseconds = 0;
+  // When audited: the frames in which a ball hung over nothing or stood in the scenery.
+  std::optional<int64_t> BallFaults;
 };
 
 // A started game, played by a simulated person in simulated time. Whatever cannot be got past throws, except
@@ -70,6 +73,7 @@ class Playthrough {
   Navigator _navigator;
   std::optional<Camerawork> _camerawork;
   std::optional<CoinAudit> _audit;
+  std::optional<BallAudit> _ballAudit;
   int64_t _frameCount = 0;
   double _handsOffUntil = 0;
   double _lastFrameMilliseconds = 0;

@@ -65,7 +65,9 @@ race_batch() {
   TZ=${zones[batch / 36 % 2]} play "$folder" ${styles[batch % 4]} --fps "${rates[batch % 3]}" --ads $ads \
     --level $level --races "$count" --seed $((seed * 100000 + batch))
 
-  local stored paid
+  local stored paid misplaced
+  misplaced=$(jq -c 'select(.ball_faults != 0)' "$job/races")
+  [[ -z $misplaced ]] || fail "batch $batch: a ball hung over nothing or stood in the scenery: $misplaced"
   stored=$(stored_coins)
   paid=$(awk '{ sum += $2 } END { print sum + 0 }' "$job/ledger")
   ((stored == paid)) || fail "batch $batch: the screens paid $paid coins, the save holds $stored"
@@ -88,7 +90,7 @@ races() {
   done
   await_jobs
   jq -rs '"\(length) races on \(map(.stage) | unique | length) stages, \(map(select(.result == "win")) | length) won,"
-    + " the longest \(map(.seconds) | max) s"' "$work"/races.*
+    + " the longest \(map(.seconds) | max) s, \(map(.ball_faults) | add) frames with a ball out of place"' "$work"/races.*
   [[ -n $build ]] || echo "$sanitized_count of them under the sanitizers"
   echo "$(cat "$work"/interstitials.* | wc -l) interstitials; audited payments:"
   cut -d ' ' -f 1 "$work"/ledger.* | sort | uniq -c
