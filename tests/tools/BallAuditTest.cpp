@@ -82,5 +82,40 @@ TEST_F(BallAuditTest, EveryFieldKeepsTheLargestBallOverItsSnowAndClearOfItsScene
   }
 }
 
+// A racer that comes back to a climb with the largest ball walks the shown pieces for free, and the next one
+// must appear before the ball rolls past the end of the last, whatever the frame rate. Those that it built
+// on its first trip, without snow to spare, decide where that end lies.
+TEST_F(BallAuditTest, TheLargestBallClimbsOnShownPiecesWhenItComesBack) {
+  struct Climb {
+    const char* Gimmick;
+    // Nothing: the climb is fresh.
+    int FirstTripSnow;
+    int FramesPerSecond;
+  };
+  const Climb climbs[] = {
+      {"Stair", 0, 10}, {"Stair", 2, 30}, {"Slope", 0, 10}, {"Slope", 1, 10}, {"Slope", 1, 30}};
+  for (const Climb& climb : climbs) {
+    SCOPED_TRACE(fmt::format("{} after {} snow at {} frames a second", climb.Gimmick, climb.FirstTripSnow,
+                             climb.FramesPerSecond));
+    StartRace({.Rows = {{climb.Gimmick}}});
+    const CharacterModel& player = Player().Model();
+    if (climb.FirstTripSnow > 0) {
+      PutAtEntry(Player(), climb.FirstTripSnow);
+      ASSERT_TRUE(SteerUntil(Forward, [&] { return !player.HasSnow(); }));
+      ASSERT_TRUE(SteerUntil(-Forward, [&] { return player.IsIn(State::Normal); }));
+      _finger.Lift();
+    }
+    PutAtEntry(Player(), LargestSnowCount());
+    _audit.TakeFaults();
+    _finger.Steer(Forward);
+    for (int frame = 0; frame < 10 * climb.FramesPerSecond && player.FieldLevel == 0; ++frame) {
+      _game->Step(1.0f / climb.FramesPerSecond);
+      _audit.Watch();
+    }
+    EXPECT_EQ(player.FieldLevel, 1);
+    EXPECT_EQ(_audit.TakeFaults(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace tumble

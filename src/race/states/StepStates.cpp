@@ -28,15 +28,13 @@ void StepState::Advance(bool isForward, float speed, float gravityShare) {
   CheckReturn();
 }
 
-// As many pieces as the racer has come, since a slow frame can take it nearly a piece's depth at once.
 void StepState::CheckPosition() {
-  while (_model->HasSnow() && !Gimmick().IsComplete() && PosZ() > Gimmick().LimitPosZ() - BuildMargin) {
-    if (++_consumeCount >= _consumeStairCount) {
-      _consumeCount = 0;
-      _model->DecreaseSnowCount();
-    }
-    CreatePiece();
+  if (!_model->HasSnow() || Gimmick().IsComplete() || PosZ() <= Gimmick().LimitPosZ() - BuildMargin) return;
+  if (++_consumeCount >= _consumeStairCount) {
+    _consumeCount = 0;
+    _model->DecreaseSnowCount();
   }
+  CreatePiece();
 }
 
 void StepState::Clamp() { HoldAt(Gimmick().LimitPosZ() - HoldMargin); }
