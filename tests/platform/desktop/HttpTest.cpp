@@ -1,4 +1,7 @@
+#include <list>
+
 #include <gtest/gtest.h>
+#include <netinet/tcp.h>
 
 #include "platform/desktop/ContentServer.h"
 #include "platform/desktop/CurlHttpClient.h"
@@ -96,9 +99,105 @@ TEST(ContentServer, StopsRightAfterItStartedAndUnderAnIdleConnection) {
   EXPECT_TRUE(Fetch({server.Url() + "/qmz/terms.html"}).IsOk());
 }
 
+using Clock = std::chrono::steady_clock;
+
+// A connection from another program on this machine, which starts with `opening` and then keeps the server
+// waiting.
+class Stranger {
+ public:
+  Stranger(const std::string& url, std::string_view opening) {
+    // A small window, so that an answer of some megabytes stays on the server's side.
+    const int window = 4096;
+    setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)))),
+                        .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    Say(opening);
+  }
+  Stranger(const Stranger&) = delete;
+  Stranger& operator=(const Stranger&) = delete;
+  ~Stranger() { close(_socket); }
+
+  void Say(std::string_view bytes) { send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+  // By the server.
+  bool IsClosed() const {
+    tcp_info state{};
+    socklen_t size = sizeof state;
+    return getsockopt(_socket, IPPROTO_TCP, TCP_INFO, &state, &size) != 0 ||
+           state.tcpi_state != TCP_ESTABLISHED;
+  }
+
+ private:
+  int _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+};
+
+bool AreClosed(const std::list<Stranger>& strangers) {
+  return std::ranges::all_of(strangers, &Stranger::IsClosed);
+}
+
+// Each of them keeps well within any time-out of a single read or write, and the game is answered beside them
+// all the while.
+TEST(ContentServer, ClosesEachStrangerWithinItsPatience) {
+  const TempDirectory served;
+  served.Write("remote-config.json", R"({"masterEnv": "prd"})");
+  served.Write("big.bin", std::string(16 << 20, 'x'));
+  const ContentServer server(served.Path());
+  const std::string halfRequest = "GET /remote-config.json HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  const struct Case {
+    const char* Name;
+    std::string Opening;
+    bool Trickles = false;
+  } cases[] = {
+      {.Name = "silent"},
+      {.Name = "half a request", .Opening = halfRequest},
+      {.Name = "trickling a request", .Opening = halfRequest, .Trickles = true},
+      {.Name = "not reading its answer", .Opening = "GET /big.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"}};
+  constexpr int EachCase = 3;
+  std::list<std::list<Stranger>> strangers;
+  for (const Case& row : cases) {
+    strangers.emplace_back();
+    for (int i = 0; i < EachCase; ++i) strangers.back().emplace_back(server.Url(), row.Opening);
+  }
+
+  const Clock::time_point bound = Clock::now() + ContentServer::Patience + std::chrono::seconds(3);
+  while (Clock::now() < bound && !std::ranges::all_of(strangers, AreClosed)) {
+    EXPECT_TRUE(Fetch({.Url = server.Url() + "/remote-config.json", .TimeoutSeconds = 2}).IsOk());
+    auto crowd = strangers.begin();
+    for (const Case& row : cases) {
+      for (Stranger& stranger : *crowd++) {
+        if (row.Trickles) stranger.Say("x");
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+  auto crowd = strangers.begin();
+  for (const Case& row : cases) EXPECT_TRUE(AreClosed(*crowd++)) << row.Name;
+}
+
+// More strangers than the server holds: the ones that came first make room, right away, for the later ones
+// and for the game.
+TEST(ContentServer, MakesRoomForTheGameBesideAFullHouse) {
+  const ContentServer server(PackageDirectory() / "content");
+  constexpr size_t Early = 8;
+  std::list<Stranger> early;
+  std::list<Stranger> late;
+  for (size_t i = 0; i < Early; ++i) early.emplace_back(server.Url(), "");
+  for (size_t i = 0; i < ContentServer::MostConnections; ++i) late.emplace_back(server.Url(), "");
+  EXPECT_TRUE(Fetch({.Url = server.Url() + "/remote-config.json", .TimeoutSeconds = 2}).IsOk());
+
+  // Long before their patience would run out.
+  const Clock::time_point bound = Clock::now() + ContentServer::Patience / 2;
+  while (!AreClosed(early) && Clock::now() < bound)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(AreClosed(early));
+  EXPECT_FALSE(late.back().IsClosed());
+}
+
 // Another program on this machine connects to the built-in server before the game asks anything of it, and
-// then says nothing on most connections and half a request on the others. It is the soak's, which prints
-// "open" once all are open and "closed" once the server has closed every one.
+// then says nothing on most connections, half a request on some and trickles a request in on the others. It
+// is the soak's, which prints "open" once all are open and "closed" once the server has closed every one.
 class CrowdedServerTest : public GameTest {
  protected:
   void SwapServices(Platform& platform) override {
@@ -106,13 +205,14 @@ class CrowdedServerTest : public GameTest {
     const std::string address = platform.Settings.ContentUrl.substr(std::string_view("http://").size());
     _neighbour.emplace(std::vector<std::string>{"bash", "-c", R"(source "$0" && hold_connections "$@")",
                                                 script, address, std::to_string(Silent),
-                                                std::to_string(Stalled)});
+                                                std::to_string(Stalled), std::to_string(Trickling)});
     ASSERT_TRUE(Eventually([this] { return _neighbour->Output() != "" || !_neighbour->IsRunning(); }));
     ASSERT_EQ(_neighbour->Output(), "open\n") << _neighbour->Errors();
   }
 
   static constexpr int Silent = 50;
   static constexpr int Stalled = 5;
+  static constexpr int Trickling = 5;
   std::optional<ChildProcess> _neighbour;
 };
 
