@@ -117,5 +117,27 @@ TEST_F(BallAuditTest, TheLargestBallClimbsOnShownPiecesWhenItComesBack) {
   }
 }
 
+// Pushed straight ahead against the far edge, anywhere nearer to its own pad than to the next, the largest
+// ball finds its way onto the pad without touching a post of its own lane or the next one.
+TEST_F(BallAuditTest, TheLargestBallPushedAtTheFarEdgeBetweenTwoPadsRollsOntoItsOwn) {
+  SetParameter("snow_increase_distance", 1000);
+  for (const float aside : {0.0f, 0.6f, 1.2f, 1.5f, 1.7f, -1.7f}) {
+    SCOPED_TRACE(fmt::format("{} beside the pad", aside));
+    StartRace({.Racers = "1,1,0,1,1", .Rows = {{}, {}}});
+    const Field& field = *Player().Model().CurrentField;
+    Player().Model().SetSnowCount(LargestSnowCount());
+    Player().GetNode().SetPosition(field.GetNode().Position() + Vec3(aside, 0, field.Depth - 6));
+    RunSeconds(0.4f);
+    _audit.TakeFaults();
+    _finger.Steer(Forward);
+    for (int frame = 0; frame * FrameTime < 3 && Player().Model().IsIn(State::Normal); ++frame) {
+      RunFrames();
+      _audit.Watch();
+    }
+    EXPECT_TRUE(Player().Model().IsIn(State::Bridge));
+    EXPECT_EQ(_audit.TakeFaults(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace tumble

@@ -19,12 +19,11 @@ constexpr float SideMargin = 1;
 constexpr float NearOverhang = 0.1f;
 // A ball stops short of the posts that stand beside the pads, 0.3 beyond the far edge.
 constexpr float FarOverhang = 0.05f;
-// Half the gap that the far bank leaves in front of each lane's pad, which is 2.8 wide.
-constexpr float PadGap = 1.5f;
-// Out over the far edge, a ball's centre stays over the pad, which is 2.5 wide where it leaves the field. A
-// big ball so rolls into the ends of the bank beside it, as snow lets it, rather than send its racer the long
-// way round.
-constexpr float PadPlay = 1.2f;
+// Half the gap that the far bank leaves in front of each lane's pad, which is 3.3 wide.
+constexpr float PadGap = 1.6f;
+// Out over the far edge, a ball stays between the posts at the sides of its pad, whose inner faces stand this
+// far from the pad's middle.
+constexpr float PadClearance = 1.38f;
 // The far bank is laid in pieces of about this length, each overlapping the next by this share of its own.
 constexpr float BankPieceLength = 2.2f;
 constexpr float BankPieceOverlap = 0.3f;
@@ -89,18 +88,35 @@ Vec3 Field::HoldBall(Vec3 center, float radius, std::optional<float> padX) const
                     Within(center.z, balls.Min.y + radius, balls.Max.y - radius)};
   if (!padX) return inside;
   // Out over the far edge, but no further aside than the side banks allow.
-  const float low = std::max(*padX - PadPlay, balls.Min.x + radius);
-  const float high = std::min(*padX + PadPlay, balls.Max.x - radius);
+  const float play = std::max(0.0f, PadClearance - radius);
+  const float low = std::max(*padX - play, balls.Min.x + radius);
+  const float high = std::min(*padX + play, balls.Max.x - radius);
   const Vec3 out{Within(center.x, low, high), center.y, std::max(center.z, balls.Max.y - radius)};
-  return SquaredLength(out - center) < SquaredLength(inside - center) ? out : inside;
+  if (SquaredLength(out - center) < SquaredLength(inside - center)) return out;
+
+  // A ball pushed against the far edge beside its pad rolls along it toward the pad, as far as it was pushed,
+  // the way the posts would turn it. So a big ball finds its way in, rather than stick between two pads.
+  const float pushed = center.z - inside.z;
+  if (pushed <= 0 || std::abs(center.x - *padX) >= FunnelReach(*padX, radius)) return inside;
+  return {inside.x + std::clamp(Within(center.x, low, high) - inside.x, -pushed, pushed), inside.y, inside.z};
+}
+
+float Field::FunnelReach(float padX, float radius) const {
+  float reach = PadGap + radius;
+  // Halfway to the next pad, beyond which a ball is in front of that one.
+  for (const float x : _pads) {
+    if (std::abs(x - padX) > PadGap) reach = std::min(reach, std::abs(x - padX) / 2);
+  }
+  return reach;
 }
 
 void Field::LayFarBank() {
-  if (!_bankPiece || !_banks || !CharacterManager::I()) return;
+  if (!CharacterManager::I()) return;
+  _pads.clear();
+  for (const Lane& lane : LayOutLanes(CharacterManager::I()->CharacterIdList())) _pads.push_back(lane.X);
+  std::ranges::sort(_pads);
+  if (!_bankPiece || !_banks) return;
   const Area balls = BallArea();
-  std::vector<float> pads;
-  for (const Lane& lane : LayOutLanes(CharacterManager::I()->CharacterIdList())) pads.push_back(lane.X);
-  std::ranges::sort(pads);
 
   float start = balls.Min.x;
   const auto lay = [&](float end) {
@@ -114,7 +130,7 @@ void Field::LayFarBank() {
       bank.SetLocalScale(bank.LocalScale() * Vec3(piece, 1, 1));
     }
   };
-  for (const float x : pads) {
+  for (const float x : _pads) {
     lay(std::min(x - PadGap, balls.Max.x));
     start = std::max(start, x + PadGap);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -42,11 +43,15 @@ class Field : public Component {
  private:
   // What a ball may not roll out of, seen from above.
   Area BallArea() const;
+  // How far beside its pad a ball that is pushed against the far edge is turned toward the pad.
+  float FunnelReach(float padX, float radius) const;
   void LayFarBank();
 
   // The far bank is laid as pieces of this, stretched along x, under this node.
   Asset<Template> _bankPiece;
   Ref<Node> _banks;
+  // The middles of the lanes' pads, from left to right.
+  std::vector<float> _pads;
 };
 
 // The field behind the finish line.
