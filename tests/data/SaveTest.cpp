@@ -4,6 +4,7 @@
 #include "data/master/DBModel.h"
 #include "data/sqlite/SQLiteHelper.h"
 #include "data/sqlite/SaveFileUtility.h"
+#include "data/tables/PlayerTables.h"
 #include "framework/Service.h"
 #include "platform/Files.h"
 #include "services/PlayerService.h"
@@ -385,6 +386,25 @@ TEST_F(SaveTest, ADamagedSaveIsNeverTakenForANewOne) {
       EXPECT_TRUE(ReadFile(_save) == damaged) << "changed";
       EXPECT_THAT(_device.LogLines, testing::ElementsAre(HasSubstr(_save.string())));
     }
+  }
+}
+
+TEST_F(SaveTest, ASaveThatFailsNamesItsCause) {
+  ASSERT_TRUE(Boot());
+  struct Case {
+    const char* journal;  // what stands where the library puts its journal
+    const char* cause;
+  };
+  const Case cases[] = {{"/dev/full", "(database or disk is full)"}, {"/", "(disk I/O error)"}};
+  for (const auto& [journal, cause] : cases) {
+    _device.LogLines.clear();
+    create_symlink(journal, _dataDirectory.Path() / "tmp.png-journal");
+    Service::Player()->AddCoin(1);
+    EXPECT_TRUE(PlayerSaves::I().HasUnsaved());
+    EXPECT_THAT(_device.LogLines, testing::ElementsAre(HasSubstr(cause)));
+    std::filesystem::remove(_dataDirectory.Path() / "tmp.png-journal");
+    Service::Player()->AddCoin(1);
+    EXPECT_FALSE(PlayerSaves::I().HasUnsaved());
   }
 }
 

@@ -122,6 +122,13 @@ void SQLiteConnection::NoteFailure() {
   _isLockedOut = _handle && sqlite3_errcode(_handle.get()) == SQLITE_BUSY;
 }
 
+bool SQLiteConnection::TransactionRollBack() {
+  // After some failures, such as a full disk, the library has rolled back by itself, and a rollback would
+  // only fail again, with "no transaction is active".
+  if (!_handle || sqlite3_get_autocommit(_handle.get()) != 0) return true;
+  return Execute("ROLLBACK;");
+}
+
 bool SQLiteConnection::Execute(const std::string& query) {
   auto statement = Prepare(query);
   return statement && statement->ExecuteSQL() != SQLiteStatement::Step::Error;

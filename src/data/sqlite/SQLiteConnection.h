@@ -64,7 +64,8 @@ class SQLiteConnection {
 
   bool TransactionStart() { return Execute("BEGIN;"); }
   bool TransactionCommit() { return Execute("COMMIT;"); }
-  bool TransactionRollBack() { return Execute("ROLLBACK;"); }
+  // What went wrong before stays on record, unless the rollback fails itself.
+  bool TransactionRollBack();
 
   // The library's words for the last thing that failed here, such as "database is locked"; empty while
   // nothing has. They never hold the passphrase.
