@@ -1,6 +1,7 @@
 #include "app/RealTime.h"
 
 #include "app/Application.h"
+#include "data/tables/PlayerTables.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/GameTime.h"
@@ -65,7 +66,11 @@ void Play(const Options& options, const std::function<bool()>& isDone) {
       pacer = {};
     }
   }
+  // Which is the last try to save what could not be saved before. Whoever ended the game learns from the
+  // status whether that worked.
   game.SetInBackground(true);
+  if (PlayerSaves::I().HasUnsaved())
+    throw std::runtime_error("the game could not save the player's progress");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/desktop/DataFolder.h"
 #include "platform/desktop/PackageDirectory.h"
+#include "support/LoggedEvents.h"
 #include "support/VirtualDisplay.h"
 
 namespace tumble {
@@ -27,10 +28,8 @@ class ExecutableTest : public testing::Test {
     const auto before = FilesIn(_home.Path());
     ChildProcess game(Command(options));
     if (std::getenv("DISPLAY")) {
-      std::string box;
-      ASSERT_TRUE(Eventually([&] { return !(box = NoticeBox()).empty() || !game.IsRunning(); }));
-      ASSERT_NE(box, "") << "no box for " << reason << ": " << game.Errors();
-      VirtualDisplay::Do({"key", "--window", box, "Return"});
+      SCOPED_TRACE(reason);
+      CloseNoticeBox(game);
     }
     EXPECT_EQ(game.Wait(), EXIT_FAILURE) << reason;
     EXPECT_THAT(game.Errors(), HasSubstr(reason));
@@ -43,6 +42,14 @@ class ExecutableTest : public testing::Test {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
       files.insert(relative(entry.path(), folder));
     return files;
+  }
+
+  // Waits for the box, and closes it.
+  static void CloseNoticeBox(ChildProcess& game) {
+    std::string box;
+    ASSERT_TRUE(Eventually([&] { return !(box = NoticeBox()).empty() || !game.IsRunning(); }));
+    ASSERT_NE(box, "") << "no box: " << game.Errors();
+    VirtualDisplay::Do({"key", "--window", box, "Return"});
   }
 
   // The box bears the game's name and, unlike its window, no class. xdotool cannot read a name of its kind.
@@ -135,6 +142,25 @@ TEST_F(ExecutableTest, EndsCleanlyOnASignalAndNeedsNoAudioDevice) {
     EXPECT_EQ(game.Wait(), EXIT_SUCCESS);
     EXPECT_EQ(game.Errors(), "");
   }
+}
+
+TEST_F(ExecutableTest, EndsInAFailureWhenItsLastSaveFails) {
+  const VirtualDisplay display;
+  const auto save = _home.Path() / "save";
+  ChildProcess game(Command({"--data-dir", save}));
+  // The boot is over once the attribution service is connected; only then does leaving save.
+  ASSERT_TRUE(Eventually([&] { return std::ranges::count(LoggedEvents(save), "Connect") > 0; }))
+      << game.Errors();
+  // The library cannot put its journal where a folder stands. Until it has taken away that of a save which
+  // is under way, the folder cannot be made.
+  ASSERT_TRUE(Eventually([&] {
+    std::error_code error;
+    return create_directory(save / "tmp.png-journal", error);
+  }));
+  game.Signal(SIGTERM);
+  CloseNoticeBox(game);
+  EXPECT_EQ(game.Wait(), EXIT_FAILURE);
+  EXPECT_THAT(game.Errors(), HasSubstr("the game could not save the player's progress"));
 }
 
 }  // namespace
