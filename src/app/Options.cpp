@@ -1,15 +1,23 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
 #include "app/BuildSettings.h"
+#include "data/sqlite/SQLiteHelper.h"
+#include "data/sqlite/SaveFileUtility.h"
 #include "framework/NumberText.h"
+#include "platform/Files.h"
 #include "platform/desktop/CurlHttpClient.h"
 
 namespace tumble {
 namespace {
 
 constexpr int LargestWindowSide = 8192;
+// A settings file holds a line for each of a dozen options. A line that CLI11 cannot take is repeated in the
+// error, which must stay one line that a player can read.
+constexpr uintmax_t LargestSettingsFile = 64 << 10;
+constexpr size_t LongestSettingsLine = 1024;
 
 // CLI11's own conversion would take "-1" and "010" for numbers that nobody meant.
 template <class T>
@@ -47,6 +55,21 @@ void TidyAddress(const std::string& option, std::string& url) {
   }
 }
 
+// CLI11 reads the file itself, and would wait for a named pipe or read a device without end. An absent file
+// is left for it to name.
+std::string CheckSettingsFile(const std::string& file) {
+  if (const auto misfit = FindMisfit(file, LargestSettingsFile)) return file + " is " + *misfit;
+  const std::string text = ReadFile(file, LargestSettingsFile).value_or("");
+  std::string_view rest = text;
+  for (size_t number = 1; !rest.empty(); ++number) {
+    const size_t end = std::min(rest.find('\n'), rest.size());
+    if (end > LongestSettingsLine)
+      return fmt::format("line {} of {} is longer than {} characters", number, file, LongestSettingsLine);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return {};
+}
+
 void AddGameOptions(CLI::App& app, Options& options) {
   using Text = const std::string&;
   Settings& game = options.Desktop.Game;
@@ -72,7 +95,11 @@ void AddGameOptions(CLI::App& app, Options& options) {
   add("--ads", "house|none", "With none, no ad ever loads (default house)",
       [&](Text text) { game.Ads = AdsKindOf(text); });
   app.add_flag("--developer", game.IsDeveloper, "Place the debug menu");
-  app.set_config("--config", "", "Read options from a file of lines such as: ads = none")->type_name("FILE");
+  app.set_config("--config", "", "Read options from a file of lines such as: ads = none")
+      ->type_name("FILE")
+      ->check(CLI::Validator(CheckSettingsFile, "FILE"))
+      // So that the check comes before CLI11 reads the file.
+      ->trigger_on_parse();
   app.allow_config_extras(CLI::config_extras_mode::error);
   app.set_version_flag("--version", std::string("Tumble Trek ") + BuildSettings::Version);
 }
@@ -84,7 +111,13 @@ Options::Options()
                        .PolicyUrl = BuildSettings::PolicyUrl,
                        .ScrambleByte = BuildSettings::ScrambleByte,
                        .AttributionKey = BuildSettings::AttributionKey},
-              .AppVersion = BuildSettings::Version} {}
+              .AppVersion = BuildSettings::Version} {
+  using Database = SQLiteHelper::Define;
+  Desktop.GameFiles = {
+      {std::string(Database::DB_NAME), Database::MaxFileBytes},
+      {std::string(Database::DB_NAME) + std::string(Database::JOURNAL_SUFFIX), Database::MaxFileBytes},
+      {SaveFileUtility::KeyFileName, SaveFileUtility::KeyFileMaxBytes}};
+}
 
 std::optional<Options> ParseOptions(std::span<const char* const> arguments,
                                     const std::function<void(CLI::App&)>& addOptions) {

@@ -1,10 +1,15 @@
 #include <csignal>
+#include <fstream>
 #include <regex>
 #include <set>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include "data/sqlite/SQLiteHelper.h"
+#include "data/sqlite/SaveFileUtility.h"
 #include "platform/desktop/DataFolder.h"
+#include "platform/desktop/JsonSaveFileStore.h"
 #include "platform/desktop/PackageDirectory.h"
 #include "support/LoggedEvents.h"
 #include "support/VirtualDisplay.h"
@@ -13,6 +18,22 @@ namespace tumble {
 namespace {
 
 using testing::HasSubstr;
+
+// What a file that the game reads as data may be instead.
+enum class Misfit { Pipe, Device, Folder, Oversized };
+
+void MakeMisfit(const std::filesystem::path& file, Misfit kind, uintmax_t maxBytes) {
+  create_directories(file.parent_path());
+  switch (kind) {
+    case Misfit::Pipe: ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0); break;
+    case Misfit::Device: create_symlink("/dev/zero", file); break;
+    case Misfit::Folder: create_directory(file); break;
+    case Misfit::Oversized:
+      std::ofstream{file}.close();
+      resize_file(file, maxBytes + 1);
+      break;
+  }
+}
 
 // The real executable, as a player starts it. Without a display unless a test makes one.
 class ExecutableTest : public testing::Test {
@@ -34,13 +55,18 @@ class ExecutableTest : public testing::Test {
     EXPECT_EQ(game.Wait(), EXIT_FAILURE) << reason;
     EXPECT_THAT(game.Errors(), HasSubstr(reason));
     EXPECT_EQ(std::ranges::count(game.Errors(), '\n'), 1) << game.Errors();
+    EXPECT_LE(game.Errors().size(), LongestRefusal);
     EXPECT_EQ(FilesIn(_home.Path()), before) << reason;
   }
 
-  static std::set<std::string> FilesIn(const std::filesystem::path& folder) {
-    std::set<std::string> files;
+  static constexpr size_t LongestRefusal = 300;
+
+  // Each with its kind, so that a pipe which became a regular file shows.
+  static std::set<std::pair<std::string, std::filesystem::file_type>> FilesIn(
+      const std::filesystem::path& folder) {
+    std::set<std::pair<std::string, std::filesystem::file_type>> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-      files.insert(relative(entry.path(), folder));
+      files.emplace(relative(entry.path(), folder), entry.symlink_status().type());
     return files;
   }
 
@@ -98,14 +124,67 @@ TEST_F(ExecutableTest, RefusesABadOptionInOneLine) {
   _home.Write("typo.ini", "sead = 1\n");
   ExpectRefusal({"--config", _home.Path() / "typo.ini"}, "sead");
   ExpectRefusal({"--config", "absent.ini"}, "absent.ini");
+
+  // A line that cannot be taken is repeated in the refusal, so it must be short.
+  _home.Write("long.ini", "ads = none\n" + std::string(10'000, 's') + "\n");
+  ExpectRefusal({"--config", _home.Path() / "long.ini"}, "line 2 of");
+  for (const Misfit kind : {Misfit::Pipe, Misfit::Device, Misfit::Folder, Misfit::Oversized}) {
+    const auto file = _home.Path() / "settings" / "game.ini";
+    MakeMisfit(file, kind, 10 << 20);
+    ExpectRefusal({"--config", file}, "--config: " + file.string() + " is");
+    remove_all(file.parent_path());
+  }
+}
+
+TEST_F(ExecutableTest, RefusesADataFolderFileThatIsNoRegularFileOfASaneSize) {
+  const std::pair<std::string, uintmax_t> files[] = {{"tmp.png", SQLiteHelper::Define::MaxFileBytes},
+                                                     {"tmp.png-journal", SQLiteHelper::Define::MaxFileBytes},
+                                                     {"Data.bytes", SaveFileUtility::KeyFileMaxBytes},
+                                                     {"preferences.json", JsonSaveFileStore::MaxFileBytes},
+                                                     {"entries.json", JsonSaveFileStore::MaxFileBytes},
+                                                     {"device.json", JsonSaveFileStore::MaxFileBytes},
+                                                     // Never read, so of any size.
+                                                     {"lock", UINTMAX_MAX}};
+  const auto save = _home.Path() / "save";
+  for (const auto& [name, maxBytes] : files) {
+    for (const Misfit kind : {Misfit::Pipe, Misfit::Device, Misfit::Folder, Misfit::Oversized}) {
+      if (kind == Misfit::Oversized && maxBytes == UINTMAX_MAX) continue;
+      MakeMisfit(save / name, kind, maxBytes);
+      ExpectRefusal({"--data-dir", save},
+                    "cannot use the data folder " + save.string() + ": its " + name + " is");
+      remove_all(save);
+    }
+  }
+
+  // A link that a player made to a file of the right kind is followed, as far as the missing display.
+  for (const auto& [name, maxBytes] : files) {
+    _home.Write("elsewhere" / std::filesystem::path(name), "");
+    create_directories(save);
+    create_symlink(_home.Path() / "elsewhere" / name, save / name);
+  }
+  ExpectRefusal({"--data-dir", save}, "no display");
+}
+
+TEST_F(ExecutableTest, PlaysOnWithoutTheEventLogWhenEitherOfItsFilesIsNoRegularFile) {
+  for (const char* name : {"events.jsonl", "events.old.jsonl"}) {
+    const auto save = _home.Path() / name;
+    MakeMisfit(save / name, Misfit::Pipe, 0);
+    ChildProcess game({BuiltProgram("tumble-autoplay"), "--data-dir", save, "--races", "0"});
+    EXPECT_EQ(game.Wait(), EXIT_SUCCESS) << game.Errors();
+    EXPECT_EQ(game.Errors(), "error: no event is written down, since " + (save / name).string() +
+                                 " is a named pipe, not a regular file\n");
+    EXPECT_EQ(status(save / name).type(), std::filesystem::file_type::fifo);
+  }
 }
 
 TEST_F(ExecutableTest, RefusesADataFolderThatItCannotHaveAndSaysSoAlsoOnADisplay) {
   _home.Write("file", "");
+  MakeMisfit(_home.Path() / "piped/Data.bytes", Misfit::Pipe, 0);
   for (const bool isOnDisplay : {false, true}) {
     std::optional<VirtualDisplay> display;
     if (isOnDisplay) display.emplace();
     ExpectRefusal({"--data-dir", _home.Path() / "file/save"}, "cannot write to the data folder");
+    ExpectRefusal({"--data-dir", _home.Path() / "piped"}, "its Data.bytes is a named pipe");
 
     const DataFolder perUser({});
     ExpectRefusal({}, "in use");

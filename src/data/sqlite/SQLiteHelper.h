@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 
@@ -15,6 +16,11 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
  public:
   struct Define {
     static constexpr std::string_view DB_NAME = "tmp.png";
+    // Where the library keeps what a transaction overwrites, beside the file, so that it can be undone.
+    static constexpr std::string_view JOURNAL_SUFFIX = "-journal";
+    // A save holds some 40 KiB, and every start reads the whole file to check it. A file that is a thousand
+    // times larger is not this game's.
+    static constexpr uintmax_t MaxFileBytes = uintmax_t{64} << 20;
     static constexpr int SQLITE_OK = 0;
     static constexpr int SQLITE_ERROR = 1;
     static constexpr int SQLITE_ROW = 100;

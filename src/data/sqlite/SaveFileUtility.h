@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -7,6 +8,8 @@
 namespace tumble::SaveFileUtility {
 
 inline constexpr const char* KeyFileName = "Data.bytes";
+// It holds a key and two other short entries, a few hundred bytes.
+inline constexpr uintmax_t KeyFileMaxBytes = 64 << 10;
 
 // The key file's copy in the data folder.
 std::filesystem::path DataPath();

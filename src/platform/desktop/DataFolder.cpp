@@ -11,22 +11,24 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/Files.h"
+
 namespace tumble {
 namespace {
 
 constexpr const char* LockName = "lock";
+
+// Without the separator at the end, so that the folder is its own last part.
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+  const std::filesystem::path folder = absolute(path).lexically_normal();
+  return folder.has_filename() ? folder : folder.parent_path();
+}
 
 std::filesystem::path PerUserFolder() {
   const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath(nullptr, "tumble-trek"), SDL_free);
   if (!folder)
     throw std::runtime_error(fmt::format("no data folder ({}); name one with --data-dir", SDL_GetError()));
   return std::filesystem::path(folder.get()).parent_path();
-}
-
-// Without the separator at the end, so that the folder is its own last part.
-std::filesystem::path FolderOf(const std::filesystem::path& path) {
-  const std::filesystem::path folder = absolute(path).lexically_normal();
-  return folder.has_filename() ? folder : folder.parent_path();
 }
 
 // The outermost folder on the way to this one that does not exist yet.
@@ -47,7 +49,7 @@ std::filesystem::path FirstMissing(const std::filesystem::path& folder) {
 
 }  // namespace
 
-DataFolder::DataFolder(const std::filesystem::path& path) {
+DataFolder::DataFolder(const std::filesystem::path& path, std::span<const KeptFile> files) {
   std::error_code error;
   if (path.empty()) {
     // SDL makes the per-user folder as it names it. While that holds nothing, it counts as made here.
@@ -62,6 +64,7 @@ DataFolder::DataFolder(const std::filesystem::path& path) {
     create_directories(_path, error);
     if (error) FailToWrite(_path, error.value());
     if (access(_path.c_str(), R_OK | W_OK | X_OK) != 0) FailToWrite(_path, errno);
+    Vet(files);
     Lock();
   } catch (...) {
     TakeBackWhatItMade();
@@ -71,14 +74,27 @@ DataFolder::DataFolder(const std::filesystem::path& path) {
 
 DataFolder::~DataFolder() { TakeBackWhatItMade(); }
 
+void DataFolder::Vet(std::span<const KeptFile> files) const {
+  const auto vet = [this](const KeptFile& file) {
+    if (const auto misfit = FindMisfit(_path / file.Name, file.MaxBytes)) {
+      throw std::runtime_error(
+          fmt::format("cannot use the data folder {}: its {} is {}", _path.string(), file.Name, *misfit));
+    }
+  };
+  // The lock is never read, so its size does not matter.
+  vet({LockName, UINTMAX_MAX});
+  for (const KeptFile& file : files) vet(file);
+}
+
 void DataFolder::Lock() {
   const std::filesystem::path file = _path / LockName;
   for (;;) {
     // The lock goes with the process, however that ends, and is not handed down to a browser that it starts.
-    _descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    _descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
     _madeLock = _descriptor >= 0;
     if (!_madeLock && errno == EEXIST) {
-      _descriptor = open(file.c_str(), O_RDWR | O_CLOEXEC);
+      // Not even a lock that has turned into a named pipe since it was looked at is waited for.
+      _descriptor = open(file.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
       // A copy that was leaving has just taken its file away.
       if (_descriptor < 0 && errno == ENOENT) continue;
     }

@@ -33,6 +33,17 @@ class DesktopProcess : public Process {
   void Crash() override { std::raise(SIGSEGV); }
 };
 
+constexpr const char* PreferencesName = "preferences.json";
+constexpr const char* EntriesName = "entries.json";
+constexpr const char* DeviceName = "device.json";
+
+std::vector<KeptFile> KeptFiles(const DesktopSettings& settings) {
+  std::vector<KeptFile> files = settings.GameFiles;
+  for (const char* store : {PreferencesName, EntriesName, DeviceName})
+    files.push_back({store, JsonSaveFileStore::MaxFileBytes});
+  return files;
+}
+
 class PackageFolder : public PackagedFiles {
   std::optional<std::string> Read(std::string_view path) const override {
     return ReadFile(PackageDirectory() / path);
@@ -41,7 +52,8 @@ class PackageFolder : public PackagedFiles {
 
 }  // namespace
 
-DesktopPlatform::DesktopPlatform(const DesktopSettings& settings) : _folder(settings.DataDirectory) {
+DesktopPlatform::DesktopPlatform(const DesktopSettings& settings)
+    : _folder(settings.DataDirectory, KeptFiles(settings)) {
   const std::filesystem::path& folder = _folder.Path();
   _services.Settings = settings.Game;
   _services.DataDirectory = folder;
@@ -52,9 +64,9 @@ DesktopPlatform::DesktopPlatform(const DesktopSettings& settings) : _folder(sett
       settings.IsSimulated ? std::make_unique<SimulatedClock>() : std::make_unique<SystemClock>();
   _services.Process = std::make_unique<DesktopProcess>();
   _services.Package = std::make_unique<PackageFolder>();
-  _services.Preferences = std::make_unique<JsonPreferences>(folder / "preferences.json");
-  _services.SaveFiles = std::make_unique<JsonSaveFileStore>(folder / "entries.json");
-  _services.Device = std::make_unique<DesktopDevice>(settings.AppVersion, folder / "device.json");
+  _services.Preferences = std::make_unique<JsonPreferences>(folder / PreferencesName);
+  _services.SaveFiles = std::make_unique<JsonSaveFileStore>(folder / EntriesName);
+  _services.Device = std::make_unique<DesktopDevice>(settings.AppVersion, folder / DeviceName);
   _services.Haptics = std::make_unique<DesktopHaptics>();
   _services.Urls = std::make_unique<DesktopUrlOpener>();
 
@@ -62,8 +74,10 @@ DesktopPlatform::DesktopPlatform(const DesktopSettings& settings) : _folder(sett
   if (settings.IsSimulated) _services.Http = std::make_unique<PatientHttpClient>(std::move(_services.Http));
 
   _services.RemoteConfig = std::make_unique<DesktopRemoteConfig>();
-  _services.Analytics = std::make_unique<DesktopAnalytics>(EventLog(folder));
-  _services.Attribution = std::make_unique<DesktopAttribution>(EventLog(folder));
+  const EventLog events(folder);
+  if (!events.Misfit().empty()) _services.Log->Report(events.Misfit());
+  _services.Analytics = std::make_unique<DesktopAnalytics>(events);
+  _services.Attribution = std::make_unique<DesktopAttribution>(events);
   _services.Notifications = std::make_unique<DesktopNotifications>(
       std::make_unique<NotificationBubbles>(PackageDirectory() / "resources" / "Sprites"));
   _services.Ads = std::make_unique<HouseAds>(settings.Game.Ads == AdsKind::House);

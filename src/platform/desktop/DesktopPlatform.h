@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "platform/desktop/ContentServer.h"
@@ -13,6 +14,8 @@ struct DesktopSettings {
   std::string AppVersion;
   // Empty for the per-user folder.
   std::filesystem::path DataDirectory;
+  // What the game itself keeps in that folder, beside the desktop's own files.
+  std::vector<KeptFile> GameFiles;
   // The wall clock follows the frames instead of the real time.
   bool IsSimulated = false;
 };
@@ -20,7 +23,7 @@ struct DesktopSettings {
 // Puts the desktop's services together.
 class DesktopPlatform {
  public:
-  // Throws when the data folder cannot be used.
+  // Throws when the data folder cannot be used, naming the file when that is one of its files.
   explicit DesktopPlatform(const DesktopSettings& settings);
 
   Platform& Services() { return _services; }

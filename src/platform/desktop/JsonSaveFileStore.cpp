@@ -14,7 +14,8 @@ constexpr std::string_view TagMark = "?tag=";
 // An absent file is an empty one; one that cannot be read gives nothing.
 std::optional<Json> ReadEntries(const std::filesystem::path& file) {
   if (std::error_code error; !exists(file, error) && !error) return Json::object();
-  Json entries = Json::parse(ReadFile(file).value_or(""), nullptr, /*allow_exceptions=*/false);
+  Json entries = Json::parse(ReadFile(file, JsonSaveFileStore::MaxFileBytes).value_or(""), nullptr,
+                             /*allow_exceptions=*/false);
   if (!entries.is_object()) return std::nullopt;
   return entries;
 }
