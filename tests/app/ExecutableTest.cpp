@@ -191,6 +191,17 @@ TEST_F(ExecutableTest, RefusesADataFolderThatItCannotHaveAndSaysSoAlsoOnADisplay
   }
 }
 
+TEST_F(ExecutableTest, TakesAnEmptyOrRelativeDataHomeForNone) {
+  const ScopedVariable home("HOME", _home.Path().string());
+  const auto perUser = _home.Path() / ".local/share/tumble-trek";
+  for (const char* value : {"", "relative"}) {
+    _dataHome.Set(value);
+    const DataFolder taken({});
+    EXPECT_EQ(taken.Path(), perUser);
+    ExpectRefusal({}, "the data folder " + perUser.string() + " is in use");
+  }
+}
+
 TEST_F(ExecutableTest, RefusesToRunUnseen) {
   ExpectRefusal({}, "no display");
   ExpectRefusal({"--data-dir", _home.Path() / "new/save"}, "no display");

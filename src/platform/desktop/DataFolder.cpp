@@ -1,10 +1,9 @@
 #include "platform/desktop/DataFolder.h"
 
+#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <utility>
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
@@ -24,11 +23,18 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
   return folder.has_filename() ? folder : folder.parent_path();
 }
 
+// An empty or relative value counts as none, as the base directory rules say.
+std::optional<std::filesystem::path> FolderIn(const char* variable) {
+  const char* value = std::getenv(variable);
+  if (!value || !std::filesystem::path(value).is_absolute()) return std::nullopt;
+  return value;
+}
+
 std::filesystem::path PerUserFolder() {
-  const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath(nullptr, "tumble-trek"), SDL_free);
-  if (!folder)
-    throw std::runtime_error(fmt::format("no data folder ({}); name one with --data-dir", SDL_GetError()));
-  return std::filesystem::path(folder.get()).parent_path();
+  std::optional<std::filesystem::path> data = FolderIn("XDG_DATA_HOME");
+  if (const auto home = FolderIn("HOME"); !data && home) data = *home / ".local/share";
+  if (!data) throw std::runtime_error("no data folder, since HOME names none; name one with --data-dir");
+  return FolderOf(*data / "tumble-trek");
 }
 
 // The outermost folder on the way to this one that does not exist yet.
@@ -50,19 +56,20 @@ std::filesystem::path FirstMissing(const std::filesystem::path& folder) {
 }  // namespace
 
 DataFolder::DataFolder(const std::filesystem::path& path, std::span<const KeptFile> files) {
-  std::error_code error;
-  if (path.empty()) {
-    // SDL makes the per-user folder as it names it. While that holds nothing, it counts as made here.
-    _path = PerUserFolder();
-    if (is_empty(_path, error)) _madeFolder = _path;
-  } else {
-    _path = FolderOf(path);
-    _madeFolder = FirstMissing(_path);
-  }
+  const bool isPerUser = path.empty();
+  _path = isPerUser ? PerUserFolder() : FolderOf(path);
+  _madeFolder = FirstMissing(_path);
 
   try {
+    std::error_code error;
     create_directories(_path, error);
     if (error) FailToWrite(_path, error.value());
+    // The base directory rules ask this of the folders that are made below theirs.
+    for (std::filesystem::path folder = _path; isPerUser && !_madeFolder.empty();
+         folder = folder.parent_path()) {
+      permissions(folder, std::filesystem::perms::owner_all, error);
+      if (folder == _madeFolder) break;
+    }
     if (access(_path.c_str(), R_OK | W_OK | X_OK) != 0) FailToWrite(_path, errno);
     Vet(files);
     Lock();
