@@ -61,12 +61,13 @@ listening_port() {
 }
 
 idle() {
-  local silent=${size:-50} stalled=5 trickling=$((${size:-50} * 2)) port since status booted closed
+  local silent=${size:-50} stalled=5 trickling=$((${size:-50} * 2)) port since status booted closing closed
   local crowd="$silent silent, $stalled stalled and $((trickling * 2)) trickling connections"
   command -v Xvfb >/dev/null || skip "Xvfb is not installed"
+  : >"$work/display"
   Xvfb -displayfd 3 -screen 0 600x1000x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
   display=$!
-  trap 'kill $display ${game:-} ${neighbour:-} ${stranger:-} 2>/dev/null; wait; rm -rf "$work"' EXIT
+  trap 'kill $display ${game:-} ${neighbour:-} ${stranger:-} ${closing:-} 2>/dev/null; wait; rm -rf "$work"' EXIT
   await_line '^[0-9]' "$work/display" >/dev/null || fail "Xvfb did not start"
 
   mkdir -p "$data"
@@ -84,12 +85,17 @@ idle() {
   # The boot asks for its master data after a fixed pause of two seconds, so these come first.
   ((${EPOCHREALTIME/./} - since < 1000000)) || fail "the server took more than a second to take $crowd"
 
+  # Timed apart, as either may come first.
+  {
+    await_line closed "$work/neighbour" >/dev/null && await_line closed "$work/stranger" >/dev/null &&
+      echo $(((${EPOCHREALTIME/./} - since) / 1000))
+  } >"$work/closed" &
+  closing=$!
   await_line '"Connect"' "$data/events.jsonl" >/dev/null ||
     fail "the boot did not get its master data beside $crowd: $(<"$work/errors")"
   booted=$(((${EPOCHREALTIME/./} - since) / 1000))
-  await_line closed "$work/neighbour" >/dev/null && await_line closed "$work/stranger" >/dev/null ||
-    fail "the server left connections open"
-  closed=$(((${EPOCHREALTIME/./} - since) / 1000))
+  wait $closing || fail "the server left connections open"
+  closed=$(<"$work/closed")
   # Each may take the server's patience of 5 s from its start, and they all started in the first second.
   ((closed < 7000)) || fail "the server took $closed ms to close $crowd"
   kill -TERM $game
