@@ -87,6 +87,23 @@ kills() {
   echo "$count kills, $mid_write of them inside a transaction, $after_race after a finished race"
 }
 
+# expect_whole_events WHEN: every line of the event log and of its older file is one JSON object.
+expect_whole_events() {
+  local file broken
+  for file in "$data/events.jsonl" "$data/events.old.jsonl"; do
+    [[ -e $file ]] || continue
+    broken=$(jq -nRr '[inputs] | to_entries[] | select(((.value | fromjson? | type) // "none") != "object")
+                      | "line \(.key + 1): \(.value[:100])"' "$file" | head -n 1)
+    [[ -z $broken ]] || fail "$1: ${file##*/} holds more or less than one event in $broken"
+  done
+}
+
+# expect_causes WHEN: each save that failed names what the library said, not a rollback that came after it.
+expect_causes() {
+  ! grep 'could not be saved' "$work/errors" | grep -vqF '(database or disk is full)' ||
+    fail "$1: a failed save names another cause: $(grep -m 1 'could not be saved' "$work/errors")"
+}
+
 # Leaves that many 4 KiB pages free.
 fill_disk() {
   cat /dev/zero >"$disk/filler" 2>/dev/null || true
@@ -124,7 +141,22 @@ disk() {
       ((++refused))
     fi
     rm "$disk/filler"
+    expect_causes "full disk"
+    expect_whole_events "full disk"
     expect_whole_save "full disk" "$coins"
+  done
+
+  # As many starts again whose first event meets the full disk: each finds the event log a few bytes short
+  # of the end of a page, and no page free.
+  local log=$data/events.jsonl room
+  for ((i = 0; i < size; ++i)); do
+    room=$((4096 - $(stat -c %s "$log" 2>/dev/null || echo 0) % 4096 - RANDOM % 64 - 1))
+    ((room < 16)) || printf '{"pad":"%s"}\n' "$(head -c $((room - 11)) /dev/zero | tr '\0' x)" >>"$log"
+    fill_disk 0
+    drill --saves 1 >/dev/null 2>"$work/errors" || fail "a start on a full disk failed: $(<"$work/errors")"
+    rm "$disk/filler"
+    expect_causes "full event log"
+    expect_whole_events "full event log"
   done
 
   coins=$(stored_coins)
@@ -134,7 +166,91 @@ disk() {
   ((status == 1)) && grep -qF "$data" "$work/errors" || fail "read-only folder: $(<"$work/errors")"
   mount -o remount,bind,rw "$disk"
   expect_whole_save "read-only folder" "$coins"
-  echo "$size starts on a full disk ($refused first starts refused), 1 in a read-only folder"
+  echo "$size starts on a full disk ($refused first starts refused), $size more at the end of the event log's page, 1 in a read-only folder"
+}
+
+# misfit FILE KIND: puts a named pipe, a device, a folder or a file too large to be read where FILE is.
+misfit() {
+  rm -rf "$1"
+  case $2 in
+    pipe) mkfifo "$1" ;;
+    device) ln -s /dev/zero "$1" ;;
+    folder) mkdir "$1" ;;
+    oversized) truncate --size 1G "$1" ;;
+  esac
+}
+
+# A listing of the data folder that shows a file that changed in kind or in size.
+listing() { find "$data" -printf '%y %s %P\n' | sort; }
+
+# A drill that would hang is ended, with status 124.
+drill_for_a_while() { timeout 60 "$bin/tumble-drill" --data-dir "$data" "$@"; }
+
+# expect_refusal WHAT REASON OPTIONS...: the game stops at once with one short line that gives the reason.
+expect_refusal() {
+  local status=0
+  drill_for_a_while "${@:3}" >/dev/null 2>"$work/errors" || status=$?
+  ((status != 124)) || fail "$1: the game hangs"
+  ((status == 1)) || fail "$1: the game did not refuse to start (status $status)"
+  [[ $(wc -l <"$work/errors") == 1 && $(wc -c <"$work/errors") -le 300 ]] ||
+    fail "$1: not one short line: $(head -c 300 "$work/errors")"
+  grep -qF -- "$2" "$work/errors" || fail "$1: does not say \"$2\": $(<"$work/errors")"
+}
+
+# expect_play_on WHAT ERRORS: the game starts and plays with no other line on standard error.
+expect_play_on() {
+  local status=0
+  drill_for_a_while --saves 1 >/dev/null 2>"$work/errors" || status=$?
+  ((status == 0)) || fail "$1: status $status: $(head -c 300 "$work/errors")"
+  [[ $(<"$work/errors") == "$2" ]] || fail "$1: $(head -c 300 "$work/errors")"
+}
+
+files() {
+  start_afresh 1
+  cp -a "$data" "$work/good"
+  local name kind before cases=0
+  local -A words=([pipe]='a named pipe' [device]='a device' [folder]='a folder')
+  for name in tmp.png tmp.png-journal Data.bytes lock preferences.json entries.json device.json \
+    events.jsonl events.old.jsonl; do
+    for kind in pipe device folder oversized; do
+      rm -rf "$data"
+      cp -a "$work/good" "$data"
+      misfit "$data/$name" $kind
+      before=$(listing)
+      ((++cases))
+      if [[ $kind == oversized && ($name == lock || $name == events*) ]]; then
+        # These are never read, only locked or appended to; a full event log becomes the older one.
+        expect_play_on "$name as $kind" ""
+      elif [[ $name == events* ]]; then
+        expect_play_on "$name as $kind" \
+          "error: no event is written down, since $data/$name is ${words[$kind]}, not a regular file"
+        [[ $(listing | grep -F " $name") == "$(grep -F " $name" <<<"$before")" ]] || fail "$name as $kind was changed"
+      else
+        expect_refusal "$name as $kind" "cannot use the data folder $data: its $name is" --saves 1
+        [[ $(listing) == "$before" ]] || fail "$name as $kind: the data folder was changed"
+      fi
+    done
+  done
+  rm -rf "$data"
+  cp -a "$work/good" "$data"
+  expect_whole_save "after the misfits" 1
+
+  # The settings file, which the options library reads.
+  for kind in pipe device folder oversized; do
+    misfit "$work/settings.ini" $kind
+    expect_refusal "a settings file as $kind" "--config: $work/settings.ini is" --config "$work/settings.ini"
+    ((++cases))
+  done
+  printf 'ads = %s\n' "$(head -c 10M /dev/zero | tr '\0' x)" >"$work/settings.ini"
+  expect_refusal "a settings line of 10 MB" "--config: $work/settings.ini is larger than" \
+    --config "$work/settings.ini"
+  printf 'ads = none\n%s = 1\n' "$(head -c 2000 /dev/zero | tr '\0' x)" >"$work/settings.ini"
+  expect_refusal "a settings line of 2000 characters" "--config: line 2 of $work/settings.ini" \
+    --config "$work/settings.ini"
+  printf 'ads = none\n' >"$work/fine.ini"
+  ln -sf "$work/fine.ini" "$work/settings.ini"
+  drill --config "$work/settings.ini" >/dev/null || fail "a link to a settings file was not followed"
+  echo "$((cases + 3)) files that are not what they claim"
 }
 
 # await_line PATTERN FILE
