@@ -14,12 +14,6 @@ namespace {
 // Play times are reported in steps, to keep the number of different event texts small.
 constexpr int PlayTimeStep = 20;
 
-template <class T>
-Record<T> FindOrFirst(const MasterDAO<T>& table, int id) {
-  const Record<T> row = table.FindById(id);
-  return row ? row : table.Value();
-}
-
 Record<StageOrderDTO> MakeRandomOrder() {
   const auto whole = [](std::string_view key) { return Truncate(Service::Param()->GetParam(key)); };
   StageOrderDTO order;
@@ -73,14 +67,16 @@ void StageService::SetPlayTime() {
                                      seconds / PlayTimeStep * PlayTimeStep);
 }
 
-Record<FieldDTO> StageService::GetFieldDto(int id) const { return FindOrFirst(DBModel::I().Game.Field, id); }
+Record<FieldDTO> StageService::GetFieldDto(int id) const {
+  return DBModel::I().Game.Field.FindByIdOrFirst(id);
+}
 
 Record<GimmickDTO> StageService::GetGimmickDto(int id) const {
-  return FindOrFirst(DBModel::I().Game.Gimmick, id);
+  return DBModel::I().Game.Gimmick.FindByIdOrFirst(id);
 }
 
 Record<AfterGimmickDTO> StageService::GetAfterGimmickDto(int id) const {
-  return FindOrFirst(DBModel::I().Game.AfterGimmick, id);
+  return DBModel::I().Game.AfterGimmick.FindByIdOrFirst(id);
 }
 
 Record<StageDTO> StageService::RandomUnlockStageDTO() const {

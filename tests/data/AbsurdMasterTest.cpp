@@ -1,4 +1,3 @@
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "Vocabulary.h"
@@ -45,21 +44,19 @@ TEST(AbsurdMaster, TheTablesThatARaceCanDoWithoutMayBeEmpty) {
   ExpectToSurviveARace(host);
 }
 
-// Level 1's stage made that long, of its first row over and over. The other stages are left with none.
-std::string CourseOfLevelOne(size_t rows) {
-  std::string json = "[";
-  for (size_t i = 1; i <= rows; ++i) json += fmt::format("{}[{}, 1, 4, 1, 0, 0]", i > 1 ? ", " : "", i);
-  return json + "]";
+std::vector<DataValue> Stored(std::string_view tableName) {
+  std::vector<DataValue> values;
+  const DataTable stored = SQLiteHelper::I().GetAllData(tableName);
+  for (const DataRow& row : stored.Rows) {
+    for (const auto& column : stored.Columns) values.push_back(row[column]);
+  }
+  return values;
 }
 
 std::vector<DataValue> StoredPlayer() {
   std::vector<DataValue> values;
-  for (const Table* table : DBModel::I().Player.Tables()) {
-    const DataTable stored = SQLiteHelper::I().GetAllData(table->TableName());
-    for (const DataRow& row : stored.Rows) {
-      for (const auto& column : stored.Columns) values.push_back(row[column]);
-    }
-  }
+  for (const Table* table : DBModel::I().Player.Tables())
+    std::ranges::copy(Stored(table->TableName()), back_inserter(values));
   return values;
 }
 
@@ -71,7 +68,7 @@ std::string TextAt(const Component& popup, std::string_view path) {
 
 using AbsurdStage = GameTest;
 
-TEST_F(AbsurdStage, AStageTooLongForACourseEndsInANoticeAndLeavesTheSaveAlone) {
+TEST_F(AbsurdStage, AStageTooLongForACourseIsRefusedWithTheOfflineNoticeAndLeavesTheSaveAlone) {
   const struct {
     size_t Rows;
     bool IsRaced;
@@ -79,33 +76,34 @@ TEST_F(AbsurdStage, AStageTooLongForACourseEndsInANoticeAndLeavesTheSaveAlone) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Rows);
     ContentHost host;
-    host.Master.SetRows("stage_content", CourseOfLevelOne(c.Rows));
-    host.Publish();
     _options.Desktop.Game.ContentUrl = host.Url();
     _options.Desktop.DataDirectory = _dataDirectory.Path() / std::to_string(c.Rows);
     ASSERT_TRUE(Boot());
-    RunSeconds(1);
+    const auto saved = std::pair(StoredPlayer(), Stored("stage_content"));
+    Stop();
 
+    // An installed game, offered the stage in a newer master.
+    host.Master.SetCell("released_master", 1, "android_master_version", "3");
+    host.Master.SetCourseLength(1, c.Rows);
+    host.Publish();
     if (c.IsRaced) {
+      ASSERT_TRUE(Boot());
+      RunSeconds(1);
       EXPECT_EQ(Scenes::Find<CommonPopup>(), nullptr);
       EXPECT_EQ(StageManager::I()->FieldList().size(), c.Rows + 1);
       continue;
     }
-    const CommonPopup* notice = Scenes::Find<CommonPopup>();
+    Start();
+    const CommonPopup* notice = RunUntilFound<CommonPopup>();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(TextAt(*notice, "Title/Label"), "Error");
-    EXPECT_EQ(TextAt(*notice, "Description"), "This level could not be loaded.");
-    EXPECT_TRUE(StageManager::I()->FieldList().empty());
-    const auto saved = StoredPlayer();
+    EXPECT_EQ(TextAt(*notice, "Description"), "Network is unstable...");
     Pointer::Click("YesBtn");
     RunFrames();
     EXPECT_TRUE(HasQuit());
     Stop();
     StartEmpty();
-    EXPECT_TRUE(StoredPlayer() == saved);
-    const DataTable player = SQLiteHelper::I().GetAllData("player_info");
-    ASSERT_EQ(player.Rows.size(), 1u);
-    EXPECT_EQ(player.Rows[0]["current_stage_num"], DataValue(int64_t{1}));
+    EXPECT_TRUE(std::pair(StoredPlayer(), Stored("stage_content")) == saved);
   }
 }
 

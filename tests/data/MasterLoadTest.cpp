@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "MasterCheck.h"
 #include "MasterSource.h"
 #include "data/master/DBModel.h"
 #include "data/master/MasterAPIClient.h"
@@ -13,6 +14,9 @@
 #include "framework/LQGameManager.h"
 #include "framework/Service.h"
 #include "platform/Files.h"
+#include "platform/desktop/PackageDirectory.h"
+#include "race/course/StageManager.h"
+#include "race/racers/CharacterManager.h"
 #include "support/ChildProcess.h"
 #include "support/ContentHost.h"
 #include "support/GameTest.h"
@@ -23,6 +27,7 @@ namespace tumble {
 namespace {
 
 using testing::ElementsAre;
+using Json = nlohmann::json;
 
 constexpr const char* VersionFile = "frim/master/prd/version.json.encrypted.zip";
 constexpr const char* GameFile = "frim/master/prd/0.1_and_game.json.encrypted.zip";
@@ -56,10 +61,12 @@ class MasterLoadTest : public GameTest {
   }
 
   // The mark is the first racer name, by which a test knows the release again.
-  void Release(int version, const std::string& mark) {
-    _host.Master.SetRows("released_master", R"([[1, "0.1", 0, )" + std::to_string(version) + "]]");
-    _host.Master.SetCell("npc_name", 1, "npc_name", '"' + mark + '"');
-    _host.Publish();
+  void Release(int version, const std::string& mark) { Release(_host, version, mark); }
+
+  static void Release(ContentHost& host, int version, const std::string& mark) {
+    host.Master.SetRows("released_master", R"([[1, "0.1", 0, )" + std::to_string(version) + "]]");
+    host.Master.SetCell("npc_name", 1, "npc_name", '"' + mark + '"');
+    host.Publish();
   }
 
   // A new start of the game, as far as the master load.
@@ -118,6 +125,14 @@ class MasterLoadTest : public GameTest {
   WatchedHttp* _http = nullptr;
 };
 
+// Whether a race could be built on level 1 now.
+bool CanRaceLevelOne() {
+  const auto order = DBModel::I().Game.StageOrder.FindById(1);
+  const auto stage = order ? DBModel::I().Game.Stage.FindById(order->StageId) : nullptr;
+  return stage && CharacterManager::CanCreateCharacters(stage->NpcIdList) &&
+         StageManager::CanCreateStage(stage->Id);
+}
+
 TEST_F(MasterLoadTest, DownloadsTheGameMasterOnlyWhenTheStoredOneIsNotCurrent) {
   ASSERT_TRUE(Load());
   EXPECT_THAT(_http->Files, ElementsAre(VersionFile, GameFile));
@@ -144,11 +159,83 @@ TEST_F(MasterLoadTest, DownloadsTheGameMasterOnlyWhenTheStoredOneIsNotCurrent) {
   ASSERT_TRUE(Load());
   EXPECT_EQ(_http->Files.size(), 2u);
 
-  // As a master that lacked the table left it, and recorded its version all the same.
-  ASSERT_EQ(SQLiteHelper::I().ExecuteWithTransaction("DELETE FROM stage_content"), 0);
+  // As a master that lacked the table left it, or as earlier builds took masters that no race could be built
+  // from, and recorded their versions all the same.
+  for (const char* damage :
+       {"DELETE FROM stage_content", "DELETE FROM stage_content WHERE stage_id = 1",
+        "UPDATE stage SET npc_id_list = 'abc'", "UPDATE stage SET npc_id_list = '0,0,0' WHERE id = 1",
+        "UPDATE field SET name = 'Nowhere'"}) {
+    SCOPED_TRACE(damage);
+    ASSERT_EQ(SQLiteHelper::I().ExecuteWithTransaction(damage), 0);
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(_http->Files.size(), 2u);
+    EXPECT_TRUE(CanRaceLevelOne());
+  }
+}
+
+TEST_F(MasterLoadTest, AMasterThatNoRaceCanBeBuiltFromIsRefusedWholeAndTheGoodOneTakenAfterIt) {
+  using Change = std::function<void(MasterCopy&)>;
+  std::vector<std::pair<std::string, Change>> cases = {
+      {"no rows for level 1", [](MasterCopy& master) { master.SetCourseLength(1, 0); }},
+      {"a course longer than a stage can hold",
+       [](MasterCopy& master) { master.SetCourseLength(1, CoursePlan::MaxRows + 1); }},
+      {"racers abc", [](MasterCopy& master) { master.SetCell("stage", 1, "npc_id_list", R"("abc")"); }},
+      {"racers 0,0,0", [](MasterCopy& master) { master.SetCell("stage", 1, "npc_id_list", R"("0,0,0")"); }},
+      {"a field of level 1 that names no template", [](MasterCopy& master) {
+         const Json course = Json::parse(master.Rows("stage_content"));
+         const Json fields = Json::parse(master.Rows("field"));
+         const Json& used = std::ranges::find_if(course, [](const Json& row) { return row[1] == 1; })->at(2);
+         const auto row = std::ranges::find_if(fields, [&](const Json& field) { return field[0] == used; });
+         master.SetCell("field", static_cast<int>(row - fields.begin()) + 1, "name", R"("Nowhere")");
+       }}};
+  const VersionMasterModel version;
+  const GameMasterModel game;
+  for (const MasterModel* model :
+       {static_cast<const MasterModel*>(&version), static_cast<const MasterModel*>(&game)}) {
+    for (const Table* table : model->Tables()) {
+      const std::string name(table->TableName());
+      cases.emplace_back("a repeated id in " + name,
+                         [name, width = table->Columns().size()](MasterCopy& master) {
+                           Json rows = Json::parse(master.Rows(name));
+                           // A table without rows gets one of ones, which suit every column.
+                           if (rows.empty()) rows.push_back(Json(width, 1));
+                           rows.push_back(rows[0]);
+                           master.SetRows(name, rows.dump());
+                         });
+    }
+  }
+
   ASSERT_TRUE(Load());
-  EXPECT_EQ(_http->Files.size(), 2u);
-  EXPECT_FALSE(DBModel::I().Game.StageContent.Values().empty());
+  int release = 1;
+  for (const auto& [what, change] : cases) {
+    SCOPED_TRACE(what);
+    const auto player = Stored(DBModel::I().Player);
+    const auto stored = std::pair(Stored(DBModel::I().Version), Stored(DBModel::I().Game));
+    ContentHost broken;
+    Release(broken, ++release, "broken");
+    change(broken.Master);
+    broken.Publish();
+    _options.Desktop.Game.ContentUrl = broken.Url();
+    EXPECT_FALSE(Load());
+    EXPECT_TRUE(Stored(DBModel::I().Player) == player);
+    // The version master goes in first, unless it is the one refused.
+    std::vector<std::string> faults = DBModel::I().Version.FindFaults();
+    EXPECT_EQ(Stored(DBModel::I().Version) == stored.first, !faults.empty());
+    EXPECT_TRUE(Stored(DBModel::I().Game) == stored.second);
+
+    // What the game refused it for, the master tool names too.
+    std::ranges::copy(DBModel::I().Game.FindFaults(), back_inserter(faults));
+    EXPECT_FALSE(faults.empty());
+    EXPECT_THAT(CheckMaster(MasterSource(broken.Master.Path()), PackageDirectory() / "resources"),
+                testing::IsSupersetOf(faults));
+
+    Release(release, "good");
+    _options.Desktop.Game.ContentUrl = _host.Url();
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Service::Player()->GameVersion(), release);
+    EXPECT_EQ(Mark(), "good");
+    EXPECT_TRUE(CanRaceLevelOne());
+  }
 }
 
 TEST_F(MasterLoadTest, TheSqlcipherCommandFindsAllTablesWithTheKeyAndNoneWithout) {

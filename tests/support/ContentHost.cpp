@@ -32,6 +32,22 @@ void MasterCopy::SetRows(const std::string& table, std::string_view rows) {
   });
 }
 
+std::string MasterCopy::Rows(const std::string& table) const {
+  const Json rows = Json::parse(ReadFile(Path() / (table + ".json")).value());
+  return Json(rows.begin() + 2, rows.end()).dump();
+}
+
+void MasterCopy::SetCourseLength(int stageId, size_t rows) {
+  Edit(_folder, "stage_content", [&](Json& all) {
+    const size_t column = std::find(all[0].begin(), all[0].end(), "stage_id") - all[0].begin();
+    const auto isOfStage = [&](const Json& row) { return row.at(column) == stageId; };
+    const Json first = *std::find_if(all.begin() + 2, all.end(), isOfStage);
+    all.erase(std::remove_if(all.begin() + 2, all.end(), isOfStage), all.end());
+    all.insert(all.begin() + 2, rows, first);
+    for (size_t i = 2; i < all.size(); ++i) Cell(all, i, "id") = i - 1;
+  });
+}
+
 void MasterCopy::SetCell(const std::string& table, int row, const std::string& column,
                          std::string_view value) {
   Edit(_folder, table, [&](Json& rows) { Cell(rows, row + 1, column) = Json::parse(value); });

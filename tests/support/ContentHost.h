@@ -16,6 +16,10 @@ class MasterCopy {
 
   // Replaces the data rows: R"([[1, "Sky"], [2, "Night"]])".
   void SetRows(const std::string& table, std::string_view rows);
+  // The data rows in the same form.
+  std::string Rows(const std::string& table) const;
+  // Gives the stage that many course rows, its first one over and over, ahead of the other stages' rows.
+  void SetCourseLength(int stageId, size_t rows);
   // Rows count from 1.
   void SetCell(const std::string& table, int row, const std::string& column, std::string_view value);
   void SetParameter(const std::string& keyword, double number);

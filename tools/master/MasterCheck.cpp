@@ -1,7 +1,6 @@
 #include "MasterCheck.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <span>
 
@@ -13,7 +12,7 @@
 #include "engine/scene/Template.h"
 #include "framework/LQUtil.h"
 #include "framework/ResourcesData.h"
-#include "race/course/CoursePlan.h"
+#include "race/course/CourseCheck.h"
 
 namespace tumble {
 namespace {
@@ -30,6 +29,13 @@ class Checker {
       : _version(master.Version), _game(master.Game), _resources(std::move(resources)) {}
 
   std::vector<std::string> Run() {
+    // What the game itself refuses comes first, in the game's own words.
+    for (auto faults : {_version.FindFaults(), _game.FindRepeatedIds(),
+                        FindUnraceableStages(_game, [this](CourseKind kind, std::string_view name) {
+                          return HasTemplateFile(kind, name);
+                        })}) {
+      for (std::string& fault : faults) Report(std::move(fault));
+    }
     CheckVersions();
     CheckKeywords();
     CheckParameters();
@@ -42,25 +48,40 @@ class Checker {
   }
 
  private:
+  // A problem that the game's own check has named already is not named again.
+  void Report(std::string problem) {
+    if (_reported.insert(problem).second) _problems.push_back(std::move(problem));
+  }
+
   void Require(bool holds, const Table& table, std::string_view problem) {
-    if (!holds) _problems.push_back(fmt::format("{}: {}", table.TableName(), problem));
+    if (!holds) Report(fmt::format("{}: {}", table.TableName(), problem));
   }
 
   // About the row that EachRow is at.
   void Require(bool holds, std::string_view column, std::string_view problem) {
-    if (!holds) _problems.push_back(fmt::format("{}, column {}: {}", _row, column, problem));
+    if (!holds) Report(fmt::format("{}, column {}: {}", _row, column, problem));
   }
 
-  // Ids must rise, because a download is read in the file's order and the stored copy in order of id.
+  // Ids must rise, because a download is read in the file's order and the stored copy in order of id. An id
+  // that stands in an earlier row is the game's own fault to name.
   template <class T, class Check>
   void EachRow(const BaseDAO<T>& table, Check check) {
     const auto& rows = table.Values();
+    std::set<int> ids;
     for (size_t i = 0; i < rows.size(); ++i) {
       _row = fmt::format("{}, row {}", table.TableName(), i + 1);
-      Require(rows[i]->Id > (i == 0 ? 0 : rows[i - 1]->Id), "id",
+      const bool isRepeated = !ids.insert(rows[i]->Id).second;
+      Require(isRepeated || rows[i]->Id > (i == 0 ? 0 : rows[i - 1]->Id), "id",
               "must be positive and above the row before");
       check(*rows[i]);
     }
+  }
+
+  // As the game looks for a template, but by its file alone, since the tool makes no scene.
+  bool HasTemplateFile(CourseKind kind, std::string_view name) const {
+    const fs::path path = std::string(FolderOf(kind)).append(name) += Template::Extension;
+    return std::ranges::none_of(path, [](const fs::path& part) { return part == ".."; }) &&
+           is_regular_file(_resources / path);
   }
 
   void RequireId(std::string_view column, int id, const auto& table) {
@@ -155,17 +176,11 @@ class Checker {
             [&](const auto& row) { Require(row.OrderId > 0, "order_id", "must be a level"); });
   }
 
+  // The lengths of the courses and what they name are the game's own check.
   void CheckStages() {
-    std::map<int, size_t> courseRows;
-    for (const auto& part : _game.StageContent.Values()) ++courseRows[part->StageId];
     EachRow(_game.Stage, [&](const StageDTO& row) {
       RequireId("bg_id", row.BgId, _game.Bg);
       if (row.GoalGimmickId != 0) RequireId("goal_gimmick_id", row.GoalGimmickId, _game.GoalGimmick);
-      const size_t rows = courseRows[row.Id];
-      Require(rows > 0, "id", "stage_content has no row for this stage");
-      Require(rows <= CoursePlan::MaxRows, "id",
-              fmt::format("stage_content has {} rows for this stage, more than the {} that a course can hold",
-                          rows, CoursePlan::MaxRows));
       CheckRacerList(row.NpcIdList);
     });
     EachRow(_game.StageContent, [&](const StageContentDTO& row) {
@@ -181,7 +196,6 @@ class Checker {
     const auto ids = LQUtil::CommaToArray(list);
     if (!ids) return Require(false, Column, "must be ids with commas between them");
     Require(ids->size() >= 2, Column, "needs at least two racers");
-    Require(std::ranges::count(*ids, PlayerEntry) == 1, Column, "needs exactly one 0, the player");
 
     size_t rivals = 0;
     for (const int id : *ids) {
@@ -251,6 +265,7 @@ class Checker {
   const GameMasterModel& _game;
   fs::path _resources;
   std::string _row;
+  std::set<std::string> _reported;
   std::vector<std::string> _problems;
 };
 

@@ -1,4 +1,5 @@
-# The sections of tools/soak that serve the game masters with a table left out, and stages of absurd length.
+# The sections of tools/soak that serve the game masters with a table left out, masters that no race can be built
+# from, and stages of absurd length.
 
 # What a race or the home screen reads, and the kinds of ride and bonus goal that the shipped stages name. A download
 # that leaves one of them empty is not taken for current.
@@ -21,17 +22,44 @@ make_host() {
 # serve_master VERSION [TABLE...]: from now on the host hands out $work/master as game master VERSION, less those
 # tables.
 serve_master() {
-  local content=$host/share/tumble-trek/content table left_out=()
   jq ".[2:][][3] = $1" "$root/master/released_master.json" >"$work/master/released_master.json"
-  for table in "${@:2}"; do left_out+=(--leave-out "$table"); done
+  pack_master "${@:2}"
+}
+
+# pack_master [TABLE...]: packs $work/master for the host as it stands, less those tables.
+pack_master() {
+  local content=$host/share/tumble-trek/content table left_out=()
+  for table in "$@"; do left_out+=(--leave-out "$table"); done
   rm -rf "$content"
-  "$bin/tumble-master" pack "$work/master" "$content" "${left_out[@]}" || fail "cannot pack a master without ${*:2}"
+  "$bin/tumble-master" pack "$work/master" "$content" "${left_out[@]}" || fail "cannot pack a master without $*"
+}
+
+# serve_broken VERSION TABLE FILTER: serves the whole master as VERSION, but with that table changed by the jq filter,
+# after tumble-master check has refused it. $work/master is whole again afterwards.
+serve_broken() {
+  local file=$work/master/$2.json
+  jq ".[2:][][3] = $1" "$root/master/released_master.json" >"$work/master/released_master.json"
+  jq "$3" "$file" >"$work/changed" && mv "$work/changed" "$file" || fail "cannot change $2 with $3"
+  ! "$bin/tumble-master" check "$work/master" 2>/dev/null || fail "tumble-master check let $2 with $3 pass"
+  pack_master
+  cp "$root/master/$2.json" "$file"
 }
 
 # start_game WHAT: a start up to the home screen.
 start_game() { "$host/tumble-drill" --data-dir "$data" >/dev/null 2>"$work/errors" || fail "$1: $(<"$work/errors")"; }
 
 stored_version() { sql 'SELECT game_version FROM player_info;'; }
+
+# The stored game master alone. A refused one leaves the version master that came before it stored.
+game_checksum() {
+  sql $'\n.dump' | grep '^INSERT INTO' | grep -vE '^INSERT INTO "?(player_|version_info|released_master)' | sort | cksum
+}
+
+# expect_refused WHAT: the next start does not get past the master load.
+expect_refused() {
+  ! "$host/tumble-drill" --data-dir "$data" >/dev/null 2>"$work/errors" && grep -q 'boot did not finish' "$work/errors" ||
+    fail "$1 was not refused: $(<"$work/errors")"
+}
 
 # expect_to_play WHAT: the next start plays a race to its end.
 expect_to_play() {
@@ -77,6 +105,59 @@ masters() {
     expect_to_play "after a first start without $table"
   done
   echo "$count tables left out of an update and of a first start, and each time the next start played"
+
+  local cases what filter damage
+  mapfile -t cases < <(unbuildable_cases)
+  count=${size:-${#cases[@]}}
+  for ((i = 0; i < count; ++i)); do
+    IFS=$'\t' read -r what table filter damage <<<"${cases[(seed + i) % ${#cases[@]}]}"
+    # An installed game refuses the master whole, and takes the good one at the same version after it.
+    rm -rf "$data"
+    serve_master 1
+    start_game "a start on master 1"
+    local before
+    before=$(game_checksum)
+    serve_broken 2 "$table" "$filter"
+    expect_refused "a master with $what"
+    [[ $(game_checksum) == "$before" ]] || fail "a master with $what changed the stored one"
+    (($(stored_version) == 1)) || fail "a master with $what was recorded"
+    serve_master 2
+    start_game "the good master after one with $what"
+    (($(stored_version) == 2)) && [[ $(master_checksum) == "$good" ]] ||
+      fail "the good master after one with $what was not taken"
+    expect_to_play "after a master with $what"
+
+    # As an earlier build stored such a master and recorded it: the next start takes the master again.
+    [[ -n $damage ]] || continue
+    sql "$damage" || fail "cannot store $what"
+    start_game "a start on a stored master with $what"
+    [[ $(master_checksum) == "$good" ]] || fail "a stored master with $what was not taken again"
+    expect_to_play "after a stored master with $what"
+  done
+  echo "$count masters that no race could be built from refused, each time the good one taken after it and played"
+}
+
+# The masters that no race can be built from, one a line of tab-separated fields: what is wrong, the table, a jq filter
+# that breaks it, and the statement that breaks a stored copy alike where a stored table can be so.
+unbuildable_cases() {
+  local field table
+  field=$(jq '(.[0] | index("stage_id")) as $s | [.[2:][] | select(.[$s] == 1)][0][.[0] | index("field_id")]' \
+    "$root/master/stage_content.json")
+  printf '%s\t%s\t%s\t%s\n' \
+    "no rows for level 1" stage_content '(.[0] | index("stage_id")) as $s | .[:2] + [.[2:][] | select(.[$s] != 1)]' \
+    "DELETE FROM stage_content WHERE stage_id = 1;" \
+    "racers abc" stage '.[2][.[0] | index("npc_id_list")] = "abc"' "UPDATE stage SET npc_id_list = 'abc' WHERE id = 1;" \
+    "racers 0,0,0" stage '.[2][.[0] | index("npc_id_list")] = "0,0,0"' \
+    "UPDATE stage SET npc_id_list = '0,0,0' WHERE id = 1;" \
+    "a field of level 1 that names no template" field \
+    "(.[0] | index(\"name\")) as \$n | (.[2:][] | select(.[0] == $field))[\$n] = \"Nowhere\"" \
+    "UPDATE field SET name = 'Nowhere' WHERE id = $field;"
+  # A table without rows gets two of ones, which suit every column.
+  for table in "$root"/master/*.json; do
+    table=$(basename "$table" .json)
+    printf '%s\t%s\t%s\t\n' "a repeated id in $table" "$table" \
+      'if length > 2 then . + [.[2]] else . + [[.[0][] | 1], [.[0][] | 1]] end'
+  done
 }
 
 # long_stage ROWS: level 1's stage made that long, of its first row over and over, before the other stages' rows.
@@ -99,28 +180,36 @@ measured() {
 }
 
 stages() {
-  local rows progress outcome lengths=(100 100000)
+  local rows outcome installed before lengths=(100 100000)
   make_host
+  # An installed game, which each refused master must leave as it is.
+  installed=$work/installed
+  serve_master 1
+  data=$installed start_game "a start on master 1"
+  before=$(data=$installed game_checksum)
   for rows in ${size:-${lengths[@]}}; do
     long_stage "$rows"
     ! "$bin/tumble-master" check "$work/master" 2>"$work/errors" &&
       grep -q "^stage, row 1, column id: stage_content has $rows rows" "$work/errors" ||
       fail "tumble-master check let a stage of $rows rows pass"
-    serve_master 1
+    serve_master 2
     rm -rf "$data"
     : >"$work/errors"
     outcome=$(measured "$host/tumble-drill" --data-dir "$data")
-    [[ $outcome == "0 "* ]] || fail "a first start with a stage of $rows rows: $(<"$work/errors")"
-    echo "a first start with a stage of $rows rows: ${outcome#* }"
-    progress=$(sql 'SELECT coin, current_stage_num, (SELECT count(*) FROM player_skin) FROM player_info;')
-
-    : >"$work/errors"
-    outcome=$(measured "$host/tumble-autoplay" --data-dir "$data" --races 1 --fps 10 --seed "$RANDOM")
-    [[ $outcome == "1 "* ]] && grep -q 'error notice' "$work/errors" ||
-      fail "level 1 with a stage of $rows rows was not refused: $(<"$work/errors")"
-    echo "level 1 refused with a notice: ${outcome#* }"
+    [[ $outcome == "1 "* ]] && grep -q 'boot did not finish' "$work/errors" ||
+      fail "a first start with a stage of $rows rows was not refused: $(<"$work/errors")"
+    echo "a first start with a stage of $rows rows refused: ${outcome#* }"
     [[ $(sql 'PRAGMA integrity_check;') == ok ]] || fail "a stage of $rows rows damaged the database"
-    [[ $(sql 'SELECT coin, current_stage_num, (SELECT count(*) FROM player_skin) FROM player_info;') == "$progress" ]] ||
-      fail "the refused stage of $rows rows changed the player's progress"
+    (($(sql "SELECT count(*) FROM sqlite_master WHERE name = 'stage_content';") == 0)) ||
+      fail "a first start with a stage of $rows rows stored it"
+
+    rm -rf "$data" && cp -r "$installed" "$data"
+    : >"$work/errors"
+    outcome=$(measured "$host/tumble-drill" --data-dir "$data")
+    [[ $outcome == "1 "* ]] && grep -q 'boot did not finish' "$work/errors" ||
+      fail "an update to a stage of $rows rows was not refused: $(<"$work/errors")"
+    echo "an update to a stage of $rows rows refused: ${outcome#* }"
+    [[ $(game_checksum) == "$before" ]] && (($(stored_version) == 1)) ||
+      fail "the refused update to a stage of $rows rows changed the stored master"
   done
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "data/master/MasterAPIClient.h"
 #include "data/sqlite/SQLiteHelper.h"
 #include "engine/core/Data.h"
@@ -30,7 +32,8 @@ Routine MasterModel::Download(std::string url, Action onFailed) {
 
   const bool isMapped = data && CacheFromJson(*data);
   if (isMapped) std::ranges::for_each(_absent, [this](Table* table) { KeepAbsent(*table); });
-  if (!isMapped || !(IsComplete() || MayStoreIncomplete())) co_await FailAndHalt(onFailed);
+  if (!isMapped || !FindFaults().empty() || !(IsComplete() || MayStoreIncomplete()))
+    co_await FailAndHalt(onFailed);
   SaveAllCache();
 }
 
@@ -44,6 +47,16 @@ bool MasterModel::CacheFromJson(const MasterPayload& json) {
   } catch (const DataError&) {
     return false;
   }
+}
+
+std::vector<std::string> MasterModel::FindRepeatedIds() const {
+  std::vector<std::string> faults;
+  for (const Table* table : _tables) {
+    for (const size_t row : table->RowsOfRepeatedIds())
+      faults.push_back(
+          fmt::format("{}, row {}, column id: an earlier row has this id too", table->TableName(), row));
+  }
+  return faults;
 }
 
 bool MasterModel::SaveAllCache() {

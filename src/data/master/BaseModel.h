@@ -32,8 +32,8 @@ class MasterModel : public BaseModel {
   MasterType Type() const { return _masterType; }
 
   // Fetches a master file, caches its tables and stores them. A table that the file lacks keeps its stored
-  // rows. When the file cannot be fetched or mapped, or leaves a master that may not be stored, this calls
-  // `onFailed`, stores nothing and never ends.
+  // rows. When the file cannot be fetched or mapped, has faults or leaves a master that may not be stored,
+  // this calls `onFailed`, stores nothing and never ends.
   Routine Download(std::string url, Action onFailed);
   // False when a row does not fit its table. The tables before that one are cached all the same. A table that
   // the payload lacks keeps its cache.
@@ -44,6 +44,11 @@ class MasterModel : public BaseModel {
   bool IsSaved() const { return _isSaved; }
   // Whether each table that the game cannot do without has a row.
   virtual bool IsComplete() const = 0;
+  // What keeps the cached tables from being stored, one line each, naming the table, row and column. Empty
+  // for a master that may be.
+  virtual std::vector<std::string> FindFaults() const { return FindRepeatedIds(); }
+  // A stored table keeps the last row of an id, while the game reads the first until the next start.
+  std::vector<std::string> FindRepeatedIds() const;
 
  protected:
   explicit MasterModel(MasterType masterType) : _masterType(masterType) {}

@@ -63,9 +63,11 @@ Routine DBModel::Reset(Action callback, Action onFailed) {
 Routine DBModel::LoadMasterData(std::string env, Action onFailed) {
   co_await Version.Download(GetMasterDownloadUrl(env, MasterType::Version), onFailed);
 
-  // A stored master that lacks a table is downloaded again, even where its version was recorded.
+  // A stored master that lacks a table, or that an earlier build took with faults, is downloaded again, even
+  // where its version was recorded.
   VersionService& versions = *Service::Version();
-  if (!versions.ShouldUpdateGameMaster() && Game.CacheFromDB() && Game.IsComplete()) {
+  if (!versions.ShouldUpdateGameMaster() && Game.CacheFromDB() && Game.IsComplete() &&
+      Game.FindFaults().empty()) {
     versions.RefreshAppVersion();
   } else {
     co_await Game.Download(GetMasterDownloadUrl(env, MasterType::Game), onFailed);

@@ -1,6 +1,9 @@
 #include "data/master/Models.h"
 
 #include <algorithm>
+#include <iterator>
+
+#include "race/course/CourseCheck.h"
 
 namespace tumble {
 
@@ -29,6 +32,12 @@ bool GameMasterModel::IsComplete() const {
       Stage.FindFirst([](const auto& row) { return row.GoalGimmickId != 0; }) != nullptr;
   return std::ranges::none_of(needed, &Table::IsEmpty) && !(namesRides && AfterGimmick.IsEmpty()) &&
          !(namesBonusGoals && GoalGimmick.IsEmpty());
+}
+
+std::vector<std::string> GameMasterModel::FindFaults() const {
+  std::vector<std::string> faults = FindRepeatedIds();
+  if (IsComplete()) std::ranges::move(FindUnraceableStages(*this, IsRaceTemplate), back_inserter(faults));
+  return faults;
 }
 
 // Defined here, so that the files that read a table need not compile the code of all twenty-five.

@@ -39,6 +39,9 @@ struct GameMasterModel : MasterModel {
   // Whether the tables that a race and the home screen read have rows, and so do the rides and bonus goals
   // when a stage names any. The other tables may be empty in a good master.
   bool IsComplete() const override;
+  // Also each stage that no race could be built on, once the tables that a race reads are all there. Where
+  // they are not, the master is not taken for current anyway.
+  std::vector<std::string> FindFaults() const override;
 
   WordDAO Word;
   ParameterDAO Parameter;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <type_traits>
+#include <unordered_set>
 
 #include "data/tables/Table.h"
 
@@ -42,6 +43,15 @@ class BaseDAO : public Table {
     return ReadFields(row, Columns(), *record, missingText) ? record : nullptr;
   }
 
+  std::vector<size_t> RowsOfRepeatedIds() const override {
+    std::unordered_set<int> seen;
+    std::vector<size_t> rows;
+    for (size_t i = 0; i < _cache.size(); ++i) {
+      if (!seen.insert(_cache[i]->Id).second) rows.push_back(i + 1);
+    }
+    return rows;
+  }
+
   bool Save(const T& dto) const { return Write({&dto}); }
 
   bool Save(const std::function<bool(const T&)>& cnd) const { return Write(RecordsWhere(cnd)); }
@@ -77,6 +87,11 @@ class MasterDAO : public BaseDAO<const T> {
  public:
   // The first record, or nothing.
   std::shared_ptr<const T> Value() const { return this->_cache.empty() ? nullptr : this->_cache.front(); }
+  // The record of that id, else the first one: how a stage's kinds are looked up.
+  std::shared_ptr<const T> FindByIdOrFirst(int id) const {
+    const auto record = this->FindById(id);
+    return record ? record : Value();
+  }
 
   bool SaveAll() override { return this->Rewrite(); }
 

@@ -31,6 +31,8 @@ class Table {
   // Creates the table if it is not there, and adds the columns that it lacks. Its rows stay as they are.
   bool Keep() const { return CreateOrMigrate(false); }
   bool IsEmpty() const { return Records().empty(); }
+  // The rows, counted from 1 in cache order, whose id an earlier row already has.
+  virtual std::vector<size_t> RowsOfRepeatedIds() const = 0;
 
  protected:
   explicit Table(std::string_view tableName) : _tableName(tableName) {}

@@ -21,7 +21,7 @@ struct CoursePlan {
   // shipped stages make. A runaway stage would keep the race from ever ending, and fill the memory.
   static constexpr size_t MaxRows = 12;
 
-  // Nothing when the stage has no rows or more than MaxRows, or names a template that is not there.
+  // Nothing when FindCourseFaults names anything, or the goal's own template is not there.
   static std::optional<CoursePlan> Of(int stageId);
 
   std::vector<Row> Rows;

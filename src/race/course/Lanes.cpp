@@ -1,5 +1,7 @@
 #include "race/course/Lanes.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/render/Material.h"
@@ -25,6 +27,14 @@ std::vector<int> ParseCharacterIdList(std::string_view text) {
   for (const std::string& piece : LQUtil::CommaToArrayStr(text))
     entries.push_back(LQUtil::ParseInt(piece).value_or(FallbackNpcId));
   return entries;
+}
+
+std::optional<std::string_view> FindCharacterIdListFault(const std::vector<int>& characterIdList,
+                                                         bool hasNpcRows) {
+  if (std::ranges::count(characterIdList, PlayerCharacterId) != 1) return "needs exactly one 0, the player";
+  if (characterIdList.size() > MaxLanes) return "has more racers than the lanes that a course can hold";
+  if (characterIdList.size() > 1 && !hasNpcRows) return "has rivals, but npc has no rows";
+  return std::nullopt;
 }
 
 std::vector<Lane> LayOutLanes(const std::vector<int>& characterIdList) {

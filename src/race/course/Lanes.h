@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -19,9 +20,16 @@ struct Lane {
   int CharacterID = PlayerCharacterId;
 };
 
+// A frame's cost grows with the square of the racers, so a runaway list would freeze the game.
+inline constexpr size_t MaxLanes = 32;
+
 // Reads a stage's racer list, such as "2,0,3": 0 is the player, any other number a row of the "npc" table.
 // A piece that is not a number counts as 1.
 std::vector<int> ParseCharacterIdList(std::string_view text);
+// Why no race can be run with the list, or nothing: it needs the player exactly once and at most MaxLanes
+// racers, and rivals need a row of the "npc" table to play by.
+std::optional<std::string_view> FindCharacterIdListFault(const std::vector<int>& characterIdList,
+                                                         bool hasNpcRows);
 
 // One lane for each entry of the list, spread evenly over the course.
 std::vector<Lane> LayOutLanes(const std::vector<int>& characterIdList);

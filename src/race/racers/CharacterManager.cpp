@@ -15,9 +15,6 @@
 namespace tumble {
 namespace {
 
-// A frame's cost grows with the square of the racers, so a runaway list would freeze the game.
-constexpr size_t MaxRacers = 32;
-
 NpcDTO ChooseNpc(int id) {
   const auto& table = DBModel::I().Game.Npc;
   if (const auto npc = table.FindById(id)) return *npc;
@@ -45,9 +42,7 @@ class NameDraw {
 }  // namespace
 
 bool CharacterManager::CanCreateCharacters(std::string_view npcIdStr) {
-  const std::vector<int> entries = ParseCharacterIdList(npcIdStr);
-  if (std::ranges::count(entries, 0) != 1 || entries.size() > MaxRacers) return false;
-  return entries.size() == 1 || !DBModel::I().Game.Npc.Values().empty();
+  return !FindCharacterIdListFault(ParseCharacterIdList(npcIdStr), !DBModel::I().Game.Npc.IsEmpty());
 }
 
 void CharacterManager::CreateCharacters(std::string_view npcIdStr) {

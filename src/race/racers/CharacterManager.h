@@ -12,7 +12,7 @@ class CharacterPresenter;
 // The roster: it puts the player and the rivals of a stage on the starting line.
 class CharacterManager : public LQSingletonComponent<CharacterManager> {
  public:
-  // A racer list needs exactly one player, and the "npc" table a row if there is a rival.
+  // Whether the racer list can be raced with, as FindCharacterIdListFault says.
   static bool CanCreateCharacters(std::string_view npcIdStr);
   void CreateCharacters(std::string_view npcIdStr);
   // Once the course stands.
