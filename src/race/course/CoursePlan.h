@@ -17,9 +17,10 @@ struct CoursePlan {
     bool HasAdsFlag = false;
   };
 
-  // A row takes about ten seconds to race, so this holds a race of two minutes, twice the longest that the
-  // shipped stages make. A runaway stage would keep the race from ever ending, and fill the memory.
-  static constexpr size_t MaxRows = 12;
+  // A row takes about nine seconds to race, so this holds a race of about four minutes: four times the
+  // longest shipped stage, and short of the five minutes after which tumble-autoplay calls a race stuck. A
+  // runaway stage would keep the race from ever ending, and fill the memory.
+  static constexpr size_t MaxRows = 24;
 
   // Nothing when FindCourseFaults names anything, or the goal's own template is not there.
   static std::optional<CoursePlan> Of(int stageId);
