@@ -4,8 +4,9 @@ find_package(CLI11 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
+# Building and playing the game needs neither; the tests and the benchmarks are left out where they are missing.
+find_package(GTest QUIET)
+find_package(benchmark QUIET)
 
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)

@@ -7,13 +7,15 @@
 namespace tumble {
 namespace {
 
-using testing::HasSubstr;
+using testing::EndsWith;
 
-// The script that ./play and ./check start, run by someone who is not root on a system without sudo.
+// The script that ./play and ./check start, run by someone who is not root on a system without sudo. It names
+// only what is missing, the tests' packages only for ./check, and the command to run again afterwards.
 TEST(InstallPackagesTest, SaysWhatToDoInsteadWhereThereIsNoSudo) {
   const std::filesystem::path source = std::filesystem::path(TUMBLE_MASTER_DIR).parent_path();
   const TempDirectory tree;
-  tree.Write("apt-packages.txt", "# Build\ng++\n\ntumble-no-such-package\n");
+  tree.Write("apt-packages.txt",
+             "# Build\ng++\n\ntumble-no-such-package\n#: tests\ntumble-no-such-test-tool\n");
   create_directory(tree.Path() / "tools");
   copy(source / "tools/install-packages", tree.Path() / "tools");
   permissions(tree.Path(), std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
@@ -27,16 +29,30 @@ TEST(InstallPackagesTest, SaysWhatToDoInsteadWhereThereIsNoSudo) {
               std::filesystem::perm_options::add);
   const ScopedVariable path("PATH", tools.Path().string());
 
-  std::vector<std::string> command{tree.Path() / "tools/install-packages"};
-  constexpr const char* Nobody = "65534";
-  if (geteuid() == 0) {
-    command.insert(command.begin(), {"setpriv", std::string("--reuid=") + Nobody,
-                                     std::string("--regid=") + Nobody, "--clear-groups"});
+  struct Case {
+    std::vector<std::string> Options;
+    std::string Says;
+  };
+  const Case cases[] = {
+      {.Options = {},
+       .Says = "run 'apt-get update && apt-get install --no-install-recommends tumble-no-such-package', "
+               "then ./play again\n"},
+      {.Options = {"--tests"},
+       .Says = "run 'apt-get update && apt-get install --no-install-recommends tumble-no-such-package "
+               "tumble-no-such-test-tool', then ./check again\n"}};
+  for (const Case& c : cases) {
+    std::vector<std::string> command{tree.Path() / "tools/install-packages"};
+    command.insert(command.end(), c.Options.begin(), c.Options.end());
+    constexpr const char* Nobody = "65534";
+    if (geteuid() == 0) {
+      command.insert(command.begin(), {"setpriv", std::string("--reuid=") + Nobody,
+                                       std::string("--regid=") + Nobody, "--clear-groups"});
+    }
+    ChildProcess script(command);
+    EXPECT_EQ(script.Wait(), EXIT_FAILURE);
+    EXPECT_THAT(script.Errors(), EndsWith(c.Says));
+    EXPECT_EQ(std::ranges::count(script.Errors(), '\n'), 1) << script.Errors();
   }
-  ChildProcess script(command);
-  EXPECT_EQ(script.Wait(), EXIT_FAILURE);
-  EXPECT_THAT(script.Errors(), HasSubstr("apt-get install --no-install-recommends tumble-no-such-package\n"));
-  EXPECT_EQ(std::ranges::count(script.Errors(), '\n'), 1) << script.Errors();
 }
 
 }  // namespace

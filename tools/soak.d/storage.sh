@@ -113,9 +113,12 @@ fill_disk() {
 disk() {
   # A small file system of its own, which only this process sees.
   if [[ -z ${SOAK_HAS_OWN_MOUNTS:-} ]]; then
-    unshare --map-root-user --mount mount -t tmpfs none "$work" 2>/dev/null ||
+    # Root needs no user namespace for that, and gets none in a chroot.
+    local own=(unshare --mount)
+    ((EUID == 0)) || own+=(--map-root-user)
+    "${own[@]}" mount -t tmpfs none "$work" 2>/dev/null ||
       skip "this machine refuses a user namespace with a file system of its own"
-    SOAK_HAS_OWN_MOUNTS=1 unshare --map-root-user --mount "$self" --build "$bin" --size "${size:-100}" --seed "$seed" disk
+    SOAK_HAS_OWN_MOUNTS=1 "${own[@]}" "$self" --build "$bin" --size "${size:-100}" --seed "$seed" disk
     return
   fi
   local disk=$work/disk data=$work/disk/data coins status refused=0 i
