@@ -10,6 +10,8 @@
 namespace tumble {
 namespace {
 
+const char* const Gimmicks[] = {"Bridge", "SkateWater", "SkateMagma", "CircusMagma", "Stair", "Slope"};
+
 class BallAuditTest : public RaceTest {
  protected:
   static const Node& Ball() { return Player().GetNode().Get<CharacterView>()->SnowBallTrn(); }
@@ -117,25 +119,83 @@ TEST_F(BallAuditTest, TheLargestBallClimbsOnShownPiecesWhenItComesBack) {
   }
 }
 
-// Pushed straight ahead against the far edge, anywhere nearer to its own pad than to the next, the largest
-// ball finds its way onto the pad without touching a post of its own lane or the next one.
-TEST_F(BallAuditTest, TheLargestBallPushedAtTheFarEdgeBetweenTwoPadsRollsOntoItsOwn) {
-  SetParameter("snow_increase_distance", 1000);
-  for (const float aside : {0.0f, 0.6f, 1.2f, 1.5f, 1.7f, -1.7f}) {
-    SCOPED_TRACE(fmt::format("{} beside the pad", aside));
-    StartRace({.Racers = "1,1,0,1,1", .Rows = {{}, {}}});
-    const Field& field = *Player().Model().CurrentField;
-    Player().Model().SetSnowCount(LargestSnowCount());
-    Player().GetNode().SetPosition(field.GetNode().Position() + Vec3(aside, 0, field.Depth - 6));
-    RunSeconds(0.4f);
-    _audit.TakeFaults();
-    _finger.Steer(Forward);
-    for (int frame = 0; frame * FrameTime < 3 && Player().Model().IsIn(State::Normal); ++frame) {
-      RunFrames();
-      _audit.Watch();
+// Five lanes stand closest together. A road costs nothing here, so that the ball stays the largest all the
+// way across. Steps are paid as usual, since the ball is meant to shrink as the first of them appear.
+TEST_F(BallAuditTest,
+       TheLargestBallCrossesEveryObstacleAndRidesInTheCabinOrTheCartClearOfPostsRailsAndWalls) {
+  for (const char* key : {"bridge_gimmick_consume_distance", "skate_water_gimmick_consume_distance",
+                          "skate_magma_gimmick_consume_distance", "circus_magma_gimmick_consume_distance"}) {
+    SetParameter(key, 1000);
+  }
+  for (const char* gimmick : Gimmicks) {
+    for (const char* ride : {"", "Gondora", "SkiJump", "Trolley"}) {
+      for (const int rate : {10, 30}) {
+        SCOPED_TRACE(fmt::format("{} {} at {} frames a second", gimmick, ride, rate));
+        StartRace({.Racers = "1,1,0,1,1", .Rows = {{gimmick, ride}}});
+        const CharacterModel& player = Player().Model();
+        PutAtEntry(Player(), LargestSnowCount());
+        _audit.TakeFaults();
+        _finger.Steer(Forward);
+        for (int frame = 0; frame < 20 * rate && player.FieldLevel == 0; ++frame) {
+          _game->Step(1.0f / rate);
+          _audit.Watch();
+        }
+        EXPECT_EQ(player.FieldLevel, 1);
+        EXPECT_EQ(_audit.TakeFaults(), 0);
+      }
     }
-    EXPECT_TRUE(Player().Model().IsIn(State::Bridge));
-    EXPECT_EQ(_audit.TakeFaults(), 0);
+  }
+}
+
+// Pushed against the far edge, anywhere nearer to its own pad than to the next, the largest ball, or one of
+// half its snow, finds its way onto the pad without touching what stands at the near end of its own obstacle
+// or the next one. So it does when its racer, at the side of the field, can step no further aside to bring it
+// round.
+TEST_F(BallAuditTest, TheLargestBallPushedAtTheFarEdgeBetweenTwoPadsRollsOntoItsOwn) {
+  struct Push {
+    const char* Racers;
+    // From the pad's middle, and back from the far edge.
+    Vec2 Start;
+    Vec2 Facing;
+    // For the first half second, then straight ahead.
+    Vec2 Steer;
+  };
+  const Vec2 ahead{0, 1}, left{-0.5f, 0.87f}, right{0.5f, 0.87f};
+  const Push pushes[] = {{"1,1,0,1,1", {0, 6}, ahead, ahead},
+                         {"1,1,0,1,1", {0.6f, 6}, ahead, ahead},
+                         {"1,1,0,1,1", {1.2f, 6}, ahead, ahead},
+                         {"1,1,0,1,1", {1.5f, 6}, ahead, ahead},
+                         {"1,1,0,1,1", {1.7f, 6}, ahead, ahead},
+                         {"1,1,0,1,1", {-1.7f, 6}, ahead, ahead},
+                         {"1,1,0,1,1", {2.4f, 3}, ahead, left},
+                         {"1,1,0,1,1", {-2.4f, 3}, ahead, right},
+                         {"1,0", {1, 1.3f}, {-0.53f, 0.85f}, {-1, 0.2f}},
+                         {"0,1", {-1, 1.3f}, {0.53f, 0.85f}, {1, 0.2f}}};
+  SetParameter("snow_increase_distance", 1000);
+  for (const char* gimmick : Gimmicks) {
+    for (const Push& push : pushes) {
+      for (const int snow : {LargestSnowCount(), LargestSnowCount() / 2}) {
+        SCOPED_TRACE(fmt::format("{} with {} snow, {}, {} from the pad of {}, facing {}, {}", gimmick, snow,
+                                 push.Start.x, push.Start.y, push.Racers, push.Facing.x, push.Facing.y));
+        StartRace({.Racers = push.Racers, .Rows = {{gimmick}, {}}});
+        const CharacterModel& player = Player().Model();
+        const Field& field = *player.CurrentField;
+        Player().Model().SetSnowCount(snow);
+        const float padX = player.CurrentGimmick->StartTransform->Position().x;
+        Player().GetNode().SetPosition(
+            {padX + push.Start.x, field.GetNode().Position().y, field.MaxZ - push.Start.y});
+        Player().GetNode().SetRotation(LookRotation({push.Facing.x, 0, push.Facing.y}));
+        RunSeconds(0.4f);
+        _audit.TakeFaults();
+        for (int frame = 0; frame * FrameTime < 3 && player.IsIn(State::Normal); ++frame) {
+          _finger.Steer(frame * FrameTime < 0.5f ? push.Steer : ahead);
+          RunFrames();
+          _audit.Watch();
+        }
+        EXPECT_FALSE(player.IsIn(State::Normal));
+        EXPECT_EQ(_audit.TakeFaults(), 0);
+      }
+    }
   }
 }
 

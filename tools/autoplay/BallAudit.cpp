@@ -1,6 +1,7 @@
 #include "autoplay/BallAudit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -26,10 +27,22 @@ constexpr float Graze = 0.02f;
 constexpr std::string_view GroundNames[] = {"Slab", "Banks"};
 constexpr float MarkHeight = 0.1f;
 
+// What an obstacle puts into the lowest 30 % of a ball's height is ground that the ball rolls on or is
+// about to climb: a deck, a kerb, the next step. Above that it is a post, a rail or a wall.
+constexpr float GroundShareOfHeight = 0.3f;
+// However small the ball, the nose of the next step is ground too: a step rises 0.25, and balls roll on the
+// incline through the middle of the risers, 0.125 below the noses.
+constexpr float ClimbHeight = 0.4f;
+
 // Where a racer pushes its ball along the ground. Rides carry it as they please, and the fallen have none.
 using enum CharacterStateType;
 constexpr CharacterStateType RollingStates[] = {Normal,      Bridge, SkateWater, SkateMagma,
                                                 CircusMagma, Stair,  Slope};
+// Where it sits in a carriage that rides along with it.
+constexpr CharacterStateType CarriedStates[] = {Trolley};
+// Where it is held up in a cabin, or carried out of it: nothing may reach into it, though nothing need be
+// under it.
+constexpr CharacterStateType HeldStates[] = {Gondora};
 
 // Water, magma and see-through sheets, which show where something will be, hold no ball up.
 bool HoldsNoBall(const Material* material) {
@@ -92,11 +105,16 @@ void BallAudit::Watch() {
   bool isFaulty = false;
   for (const auto& racer : CharacterManager::I()->CharacterList()) {
     const CharacterModel& model = racer->Model();
-    if (std::ranges::none_of(RollingStates, [&](CharacterStateType state) { return model.IsIn(state); }))
-      continue;
+    const auto isIn = [&](CharacterStateType state) { return model.IsIn(state); };
+    const bool isRolling = std::ranges::any_of(RollingStates, isIn);
+    const bool isHeld = std::ranges::any_of(HeldStates, isIn);
+    if (!isRolling && !isHeld && std::ranges::none_of(CarriedStates, isIn)) continue;
     const Node* ball = racer->GetNode().Get<CharacterView>()->SnowBallTrn().Find("BallModel");
     if (!ball || !ball->IsActiveInWorld() || ball->WorldScale().y <= 0) continue;
-    isFaulty |= IsFaulty({ball->Position(), ball->WorldScale().y / 2});
+    const Ball shape{ball->Position(), ball->WorldScale().y / 2};
+    isFaulty |= isRolling ? IsFaulty(shape)
+                : isHeld  ? IsInScenery(shape)
+                          : IsInCarriage(shape, racer->GetNode());
   }
   if (isFaulty) ++_faults;
 }
@@ -109,6 +127,7 @@ void BallAudit::Survey(Node& course) {
     Piece& piece = _pieces.emplace_back(Piece{.Renderer = *renderer});
     Refresh(piece);
     piece.IsScenery = IsScenery(renderer->GetNode(), piece.Box);
+    piece.IsObstacle = !renderer->GetNode().GetInParents<Field>();
   }
 }
 
@@ -153,17 +172,30 @@ bool BallAudit::IsOverGround(Ball ball) {
 }
 
 bool BallAudit::IsInScenery(Ball ball) {
+  return std::ranges::any_of(
+      _pieces, [&](Piece& piece) { return (piece.IsScenery || piece.IsObstacle) && Reaches(piece, ball); });
+}
+
+bool BallAudit::IsInCarriage(Ball ball, const Node& racer) {
+  return std::ranges::any_of(_pieces, [&](Piece& piece) {
+    return piece.IsObstacle && piece.Renderer && piece.Renderer->GetNode().IsBelow(racer) &&
+           Reaches(piece, ball);
+  });
+}
+
+bool BallAudit::Reaches(Piece& piece, Ball ball) {
+  if (!piece.Renderer || !piece.Renderer->IsActiveAndEnabled()) return false;
+  Refresh(piece);
   const float touch = ball.Radius - Graze;
-  for (Piece& piece : _pieces) {
-    if (!piece.IsScenery || !piece.Renderer || !piece.Renderer->IsActiveAndEnabled()) continue;
-    Refresh(piece);
-    const Vec3 nearest = glm::clamp(ball.Center, piece.Box.Min, piece.Box.Max);
-    if (glm::distance(nearest, ball.Center) >= touch) continue;
-    for (const auto& triangle : piece.Triangles) {
-      if (glm::distance(ClosestPoint(triangle, ball.Center), ball.Center) < touch) return true;
-    }
-  }
-  return false;
+  const Vec3 nearest = glm::clamp(ball.Center, piece.Box.Min, piece.Box.Max);
+  if (glm::distance(nearest, ball.Center) >= touch) return false;
+  // Below this, an obstacle is ground; the scenery is never ground.
+  const float ground = std::max(2 * ball.Radius * GroundShareOfHeight, ClimbHeight);
+  const float lowest = piece.IsObstacle ? ball.Center.y - ball.Radius + ground : -INFINITY;
+  return std::ranges::any_of(piece.Triangles, [&](const std::array<Vec3, 3>& triangle) {
+    const Vec3 point = ClosestPoint(triangle, ball.Center);
+    return point.y > lowest && glm::distance(point, ball.Center) < touch;
+  });
 }
 
 }  // namespace tumble

@@ -5,10 +5,8 @@
 namespace tumble {
 namespace {
 
-constexpr float DoorTime = 0.2f;
-
 void SlideDoor(Node& door, float shutShare) {
-  Tween::ScaleX(door, shutShare, DoorTime).SetEase(Ease::Linear);
+  Tween::ScaleX(door, shutShare, Gondora::DoorTime).SetEase(Ease::Linear);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@ namespace tumble {
 // A lift whose cabin rises by the after-gimmick's height. A door is shut at x scale 1 and open at 0.
 class Gondora : public BaseAfterGimmick {
  public:
+  // How long a door takes to slide.
+  static constexpr float DoorTime = 0.2f;
+
   void Init(int charaId) override;
 
   void CloseEnterDoor();

@@ -14,9 +14,10 @@ namespace {
 
 constexpr float ResizeTime = 0.3f;
 
-// Where a ball of size 1 is held in the cabin, and how that place moves with each further unit of size.
+// Where a ball of size 1 is held in the cabin, and how that place moves with each further unit of size: up,
+// and back over the rider's head, so that the largest ball stays within the cabin.
 const Vec3 HeldPosition{0, 2, 0.5f};
-const Vec3 HeldShift{0, 0.5f, 0.25f};
+const Vec3 HeldShift{0, 0.5f, -0.2f};
 
 }  // namespace
 
@@ -98,8 +99,8 @@ float CharacterView::BallReach(int count) const {
   return count == 0 ? 0 : NormalPositionFor(count).z + ScaleFor(count) / 2;
 }
 
-void CharacterView::SetGondoraSnowBallPosition() {
-  _snowBallTrn->SetLocalPosition(HeldPosition + HeldShift * (_snowBallScale - 1));
+Vec3 CharacterView::GondoraSnowBallPosition() const {
+  return HeldPosition + HeldShift * (_snowBallScale - 1);
 }
 
 void CharacterView::SetSnowEffect(bool active) { _snowEffect->SetActive(active); }

@@ -31,7 +31,8 @@ class CharacterView : public Component {
   // How far ahead of its racer the front of a ball of that much snow is, on open snow.
   float BallReach(int count) const;
   // Overhead, since the cabin has no room for it in front.
-  void SetGondoraSnowBallPosition();
+  Vec3 GondoraSnowBallPosition() const;
+  void SetGondoraSnowBallPosition() { _snowBallTrn->SetLocalPosition(GondoraSnowBallPosition()); }
   void SetSnowEffect(bool active);
 
   void Describe(Fields& fields) override;

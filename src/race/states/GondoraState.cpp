@@ -28,6 +28,13 @@ void GondoraState::OnStart() {
   _isCarrying = false;
   _gondora = _model->CurrentGondora;
   Tween::Move(*_transform, _gondora->GetCenterPosition(), BoardingTime).OnComplete([this] { BeginCarry(); });
+  // The rider lifts its ball as it steps in, or the ball would roll out through the front of the cabin.
+  if (_model->HasSnow()) {
+    Node& ball = _view->SnowBallTrn();
+    Tween::Value(
+        ball, [&ball] { return ball.LocalPosition(); }, [&ball](Vec3 now) { ball.SetLocalPosition(now); },
+        _view->GondoraSnowBallPosition(), BoardingTime);
+  }
 }
 
 void GondoraState::OnUpdate(Vec2 direction) {
@@ -56,6 +63,12 @@ void GondoraState::Carry() {
 
   _isCarrying = false;
   _animator->Play(AnimatorStateName::Idle);
+  StartRoutine(PutBallDown());
+}
+
+// Only once the exit door has slid open, or the ball would be put down through it.
+Routine GondoraState::PutBallDown() {
+  co_await Seconds(Gondora::DoorTime);
   _view->SetNormalSnowBallPosition(_model->SnowCount().Value());
 }
 

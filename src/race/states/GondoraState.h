@@ -17,6 +17,7 @@ class GondoraState : public BaseState {
  private:
   void BeginCarry();
   void Carry();
+  Routine PutBallDown();
   void WalkOut(Vec2 direction);
 
   Ref<Gondora> _gondora;

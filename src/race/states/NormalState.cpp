@@ -14,6 +14,12 @@
 #include "race/gimmicks/BaseGimmick.h"
 
 namespace tumble {
+namespace {
+
+// What a world position gains or loses on its way through the parent's matrix.
+constexpr float Rounding = 1e-4f;
+
+}  // namespace
 
 void NormalState::Init(const StateArguments& arg, CharacterStateType type) {
   BaseState::Init(arg, type);
@@ -90,8 +96,15 @@ void NormalState::HoldBall(const Field& field) {
   if (!(radius > 0) || !std::isfinite(radius) || !std::isfinite(center.x) || !std::isfinite(center.z)) return;
   const BaseGimmick* pad = field.IsGoal ? nullptr : _model->CurrentGimmick.Get();
   const auto padX = pad ? std::optional(pad->StartTransform->Position().x) : std::nullopt;
-  const Vec3 shift = field.HoldBall(center, radius, padX) - center;
-  _transform->SetPosition(field.Clamp(_transform->Position() + shift));
+  // A racer at the side of its rectangle may not be able to step as far aside as its ball must go to stay in
+  // front of the pad. Then the ball stays on the field.
+  for (const auto way : {padX, std::optional<float>()}) {
+    const Vec3 at = ball.Position();
+    const Vec3 wanted = _transform->Position() + field.HoldBall(at, radius, way) - at;
+    const Vec3 held = field.Clamp(wanted);
+    _transform->SetPosition(held);
+    if (glm::distance(held, wanted) < Rounding) return;
+  }
 }
 
 // The footsteps are a loop, so they take the music channel.
