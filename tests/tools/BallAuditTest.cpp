@@ -1,9 +1,14 @@
+#include <algorithm>
+#include <map>
+#include <ranges>
+
 #include <fmt/core.h>
 
 #include "autoplay/BallAudit.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/mesh/Mesh.h"
 #include "race/Tuning.h"
+#include "race/gimmicks/Trolley.h"
 #include "race/racers/CharacterView.h"
 #include "support/RaceTest.h"
 
@@ -11,6 +16,31 @@ namespace tumble {
 namespace {
 
 const char* const Gimmicks[] = {"Bridge", "SkateWater", "SkateMagma", "CircusMagma", "Stair", "Slope"};
+
+// The corners of a renderer's triangles in that slot, where they are drawn.
+std::vector<std::array<Vec3, 3>> TrianglesOf(const MeshRenderer& renderer, int slot) {
+  std::vector<std::array<Vec3, 3>> triangles;
+  const Geometry& geometry = renderer.GetMesh()->Surfaces().at(slot).Triangles();
+  for (size_t i = 0; i + 2 < geometry.Indices.size(); i += 3) {
+    std::array<Vec3, 3>& triangle = triangles.emplace_back();
+    for (size_t corner = 0; corner < 3; ++corner) {
+      const Vec3 local = geometry.Vertices[geometry.Indices[i + corner]].Position;
+      triangle[corner] = Vec3(renderer.GetNode().WorldMatrix() * Vec4(local, 1));
+    }
+  }
+  return triangles;
+}
+
+// Whether some triangle covers (x, z) seen from above.
+bool Covers(const std::vector<std::array<Vec3, 3>>& triangles, Vec3 point) {
+  const auto side = [](Vec3 a, Vec3 b, Vec3 p) {
+    return (b.x - a.x) * (p.z - a.z) - (p.x - a.x) * (b.z - a.z);
+  };
+  return std::ranges::any_of(triangles, [&](const std::array<Vec3, 3>& t) {
+    const float ab = side(t[0], t[1], point), bc = side(t[1], t[2], point), ca = side(t[2], t[0], point);
+    return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+  });
+}
 
 class BallAuditTest : public RaceTest {
  protected:
@@ -145,6 +175,49 @@ TEST_F(BallAuditTest,
       }
     }
   }
+}
+
+// From where the cart waits to the take-off, each of its wheels rolls over a rail, as long as there is one.
+TEST_F(BallAuditTest, TheCartsWheelsRollOnItsRails) {
+  SetParameter("bridge_gimmick_consume_distance", 1000);
+  StartRace({.Rows = {{"Bridge", "Trolley"}}});
+  const CharacterModel& player = Player().Model();
+  const auto& trolley = dynamic_cast<const Trolley&>(*player.CurrentGimmick->AfterGimmick);
+  const MeshRenderer& cart = *trolley.TrolleyTrn->Get<MeshRenderer>();
+  const auto rails = TrianglesOf(*trolley.GetNode().Find("Rails")->Get<MeshRenderer>(), 1);
+  float railsEnd = -INFINITY;
+  for (const auto& triangle : rails) {
+    for (const Vec3 corner : triangle) railsEnd = std::max(railsEnd, corner.z);
+  }
+  // The wheels are the lowest of the cart, and the middle of each one's lowest points is where it meets a
+  // rail.
+  const Geometry& body = cart.GetMesh()->Surfaces().at(0).Triangles();
+  const float bottom = body.Measure().Min.y;
+  std::map<std::pair<bool, bool>, std::pair<Vec3, int>> wheels;
+  for (const Vertex& vertex : body.Vertices) {
+    if (vertex.Position.y > bottom + 0.01f) continue;
+    auto& [sum, count] = wheels[{vertex.Position.x > 0, vertex.Position.z > 0}];
+    sum += vertex.Position;
+    ++count;
+  }
+  ASSERT_EQ(wheels.size(), 4);
+  std::vector<Vec3> treads;
+  for (const auto& [sum, count] : wheels | std::views::values) treads.push_back(sum / float(count));
+
+  PutAtEntry(Player(), 1);
+  ASSERT_TRUE(SteerUntil(Forward, [&] { return player.IsIn(State::Trolley); }));
+  int frames = 0;
+  for (; player.IsIn(State::Trolley) && Player().GetNode().Position().z < trolley.EndTrn->Position().z;
+       ++frames) {
+    for (const Vec3 tread : treads) {
+      const Vec3 at = Vec3(cart.GetNode().WorldMatrix() * Vec4(tread, 1));
+      if (at.z < railsEnd) {
+        ASSERT_TRUE(Covers(rails, at)) << fmt::format("a wheel at {}, {}", at.x, at.z);
+      }
+    }
+    RunFrames();
+  }
+  EXPECT_GT(frames, 30);
 }
 
 // Pushed against the far edge, anywhere nearer to its own pad than to the next, the largest ball, or one of
