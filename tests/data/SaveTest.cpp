@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "data/master/DBModel.h"
 #include "data/sqlite/SQLiteHelper.h"
@@ -397,6 +398,8 @@ TEST_F(SaveTest, ASaveThatFailsNamesItsCause) {
   };
   const Case cases[] = {{"/dev/full", "(database or disk is full)"}, {"/", "(disk I/O error)"}};
   for (const auto& [journal, cause] : cases) {
+    // Some machines let only root write to the full device, and a link to it then fails as it is opened.
+    if (std::filesystem::is_character_file(journal) && access(journal, W_OK) != 0) continue;
     _device.LogLines.clear();
     create_symlink(journal, _dataDirectory.Path() / "tmp.png-journal");
     Service::Player()->AddCoin(1);
