@@ -9,9 +9,10 @@ namespace {
 
 using testing::EndsWith;
 
-// The script that ./play and ./check start, run by someone who is not root on a system without sudo. It names
-// only what is missing, the tests' packages only for ./check, and the command to run again afterwards.
-TEST(InstallPackagesTest, SaysWhatToDoInsteadWhereThereIsNoSudo) {
+// The script that ./play and ./check start, run by someone who is not root on a system without sudo or whose
+// sudo refuses them. It names only what is missing, the tests' packages only for ./check, and the command to
+// run again afterwards.
+TEST(InstallPackagesTest, SaysWhatToDoInsteadWhereSudoIsNoneOrRefuses) {
   const std::filesystem::path source = std::filesystem::path(TUMBLE_MASTER_DIR).parent_path();
   const TempDirectory tree;
   tree.Write("apt-packages.txt",
@@ -28,19 +29,31 @@ TEST(InstallPackagesTest, SaysWhatToDoInsteadWhereThereIsNoSudo) {
   permissions(tools.Path(), std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
               std::filesystem::perm_options::add);
   const ScopedVariable path("PATH", tools.Path().string());
+  // A sudo that refuses this user, in sudo's words.
+  const auto refusingSudo = [&] {
+    tools.Write("sudo",
+                "#!/usr/bin/bash\necho \"Sorry, user nobody may not run sudo on this host.\" >&2\nexit 1\n");
+    permissions(tools.Path() / "sudo", std::filesystem::perms::all);
+  };
 
   struct Case {
     std::vector<std::string> Options;
+    bool HasSudo = false;
     std::string Says;
   };
   const Case cases[] = {
       {.Options = {},
-       .Says = "run 'apt-get update && apt-get install --no-install-recommends tumble-no-such-package', "
-               "then ./play again\n"},
+       .Says = "there is no sudo; as root, run 'apt-get update && apt-get install --no-install-recommends "
+               "tumble-no-such-package', then ./play again\n"},
       {.Options = {"--tests"},
-       .Says = "run 'apt-get update && apt-get install --no-install-recommends tumble-no-such-package "
-               "tumble-no-such-test-tool', then ./check again\n"}};
+       .Says = "there is no sudo; as root, run 'apt-get update && apt-get install --no-install-recommends "
+               "tumble-no-such-package tumble-no-such-test-tool', then ./check again\n"},
+      {.Options = {},
+       .HasSudo = true,
+       .Says = "sudo refused; as root, run 'apt-get update && apt-get install --no-install-recommends "
+               "tumble-no-such-package', then ./play again\n"}};
   for (const Case& c : cases) {
+    if (c.HasSudo) refusingSudo();
     std::vector<std::string> command{tree.Path() / "tools/install-packages"};
     command.insert(command.end(), c.Options.begin(), c.Options.end());
     constexpr const char* Nobody = "65534";
@@ -51,7 +64,8 @@ TEST(InstallPackagesTest, SaysWhatToDoInsteadWhereThereIsNoSudo) {
     ChildProcess script(command);
     EXPECT_EQ(script.Wait(), EXIT_FAILURE);
     EXPECT_THAT(script.Errors(), EndsWith(c.Says));
-    EXPECT_EQ(std::ranges::count(script.Errors(), '\n'), 1) << script.Errors();
+    // Nothing but sudo's own refusal comes before it.
+    EXPECT_EQ(std::ranges::count(script.Errors(), '\n'), c.HasSudo ? 2 : 1) << script.Errors();
   }
 }
 

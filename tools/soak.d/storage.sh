@@ -116,8 +116,9 @@ disk() {
     # Root needs no user namespace for that, and gets none in a chroot.
     local own=(unshare --mount)
     ((EUID == 0)) || own+=(--map-root-user)
-    "${own[@]}" mount -t tmpfs none "$work" 2>/dev/null ||
-      skip "this machine refuses a user namespace with a file system of its own"
+    local refusal
+    refusal=$("${own[@]}" mount -t tmpfs none "$work" 2>&1) ||
+      skip "this machine gives the soak no file system of its own (${own[*]}: ${refusal//$'\n'/; })"
     SOAK_HAS_OWN_MOUNTS=1 "${own[@]}" "$self" --build "$bin" --size "${size:-100}" --seed "$seed" disk
     return
   fi
