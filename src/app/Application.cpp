@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "app/GameComponents.h"
+#include "data/master/DBModel.h"
 #include "engine/scene/Scenes.h"
 #include "platform/desktop/PackageDirectory.h"
+#include "race/course/CourseCheck.h"
 
 namespace tumble {
 
@@ -15,6 +17,8 @@ Application::Application(const Options& options)
 void Application::Start(std::string_view scene) {
   _engine.emplace(EngineSettings{.ResourceRoot = PackageDirectory() / "resources", .Seed = _seed});
   RegisterGameComponents();
+  // No master is stored that a race could not be built from, which the race alone can tell.
+  DBModel::I().Game.StageCheck = FindUnraceableStages;
   Scenes::Load(scene);
 }
 

@@ -1,5 +1,6 @@
 #include <set>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -173,44 +174,48 @@ TEST_F(MasterLoadTest, DownloadsTheGameMasterOnlyWhenTheStoredOneIsNotCurrent) {
   }
 }
 
-TEST_F(MasterLoadTest, AMasterThatNoRaceCanBeBuiltFromIsRefusedWholeAndTheGoodOneTakenAfterIt) {
+TEST_F(MasterLoadTest, AMasterThatNoRaceCanBeBuiltFromIsRefusedWholeInTheWordsOfTheMasterTool) {
   using Change = std::function<void(MasterCopy&)>;
-  std::vector<std::pair<std::string, Change>> cases = {
-      {"no rows for level 1", [](MasterCopy& master) { master.SetCourseLength(1, 0); }},
-      {"a course longer than a stage can hold",
-       [](MasterCopy& master) { master.SetCourseLength(1, CoursePlan::MaxRows + 1); }},
-      {"racers abc", [](MasterCopy& master) { master.SetCell("stage", 1, "npc_id_list", R"("abc")"); }},
-      {"racers 0,0,0", [](MasterCopy& master) { master.SetCell("stage", 1, "npc_id_list", R"("0,0,0")"); }},
-      {"a field of level 1 that names no template", [](MasterCopy& master) {
-         const Json course = Json::parse(master.Rows("stage_content"));
-         const Json fields = Json::parse(master.Rows("field"));
-         const Json& used = std::ranges::find_if(course, [](const Json& row) { return row[1] == 1; })->at(2);
-         const auto row = std::ranges::find_if(fields, [&](const Json& field) { return field[0] == used; });
-         master.SetCell("field", static_cast<int>(row - fields.begin()) + 1, "name", R"("Nowhere")");
-       }}};
-  const VersionMasterModel version;
-  const GameMasterModel game;
-  for (const MasterModel* model :
-       {static_cast<const MasterModel*>(&version), static_cast<const MasterModel*>(&game)}) {
-    for (const Table* table : model->Tables()) {
-      const std::string name(table->TableName());
-      cases.emplace_back("a repeated id in " + name,
-                         [name, width = table->Columns().size()](MasterCopy& master) {
-                           Json rows = Json::parse(master.Rows(name));
-                           // A table without rows gets one of ones, which suit every column.
-                           if (rows.empty()) rows.push_back(Json(width, 1));
-                           rows.push_back(rows[0]);
-                           master.SetRows(name, rows.dump());
-                         });
-    }
-  }
+  const auto name = [](const char* table, const char* value) -> Change {
+    return [=](MasterCopy& master) { master.SetCell(table, 1, "name", fmt::format(R"("{}")", value)); };
+  };
+  const struct {
+    Change Break;
+    std::string Fault;
+  } cases[] = {
+      {[](MasterCopy& master) { master.SetCourseLength(1, 0); },
+       "stage, row 1, column id: stage_content has no row for this stage"},
+      {[](MasterCopy& master) { master.SetCourseLength(1, CoursePlan::MaxRows + 1); },
+       fmt::format(
+           "stage, row 1, column id: stage_content has {} rows for this stage, more than the {} that a "
+           "course can hold",
+           CoursePlan::MaxRows + 1, CoursePlan::MaxRows)},
+      {[](MasterCopy& master) { master.SetCell("stage", 1, "npc_id_list", R"("abc")"); },
+       "stage, row 1, column npc_id_list: needs exactly one 0, the player"},
+      {[](MasterCopy& master) { master.SetCell("stage", 1, "npc_id_list", R"("0,0,0")"); },
+       "stage, row 1, column npc_id_list: needs exactly one 0, the player"},
+      // Level 1 races on field 4 and obstacle 1; a later level rides after-gimmick 1; every level ends at
+      // goal gimmick 1.
+      {name("field", "Nowhere"), "field, row 1, column name: there is no resource Fields/Nowhere"},
+      {name("gimmick", "Common"),
+       "gimmick, row 1, column name: Gimmicks/Common is a template, but not of a gimmick"},
+      {name("gimmick", "Road"),
+       "gimmick, row 1, column name: Gimmicks/Road is a template, but not of a gimmick"},
+      {name("field", "../Gimmicks/Bridge"),
+       "field, row 1, column name: ../Gimmicks/Bridge leads into another folder than Fields/"},
+      {name("after_gimmick", "../Fields/Long"),
+       "after_gimmick, row 1, column name: ../Fields/Long leads into another folder than AfterGimmicks/"},
+      {name("goal_gimmick", "Normal/Normal"),
+       "goal_gimmick, row 1, column name: Normal/Normal leads into another folder than GoalGimmicks/"},
+      {name("goal_gimmick", "SkiJump"),
+       "goal_gimmick, row 1, column name: there is no resource GoalGimmicks/SkiJump"}};
 
   ASSERT_TRUE(Load());
   int release = 1;
-  for (const auto& [what, change] : cases) {
-    SCOPED_TRACE(what);
+  for (const auto& [change, fault] : cases) {
+    SCOPED_TRACE(fault);
     const auto player = Stored(DBModel::I().Player);
-    const auto stored = std::pair(Stored(DBModel::I().Version), Stored(DBModel::I().Game));
+    const auto stored = Stored(DBModel::I().Game);
     ContentHost broken;
     Release(broken, ++release, "broken");
     change(broken.Master);
@@ -218,16 +223,12 @@ TEST_F(MasterLoadTest, AMasterThatNoRaceCanBeBuiltFromIsRefusedWholeAndTheGoodOn
     _options.Desktop.Game.ContentUrl = broken.Url();
     EXPECT_FALSE(Load());
     EXPECT_TRUE(Stored(DBModel::I().Player) == player);
-    // The version master goes in first, unless it is the one refused.
-    std::vector<std::string> faults = DBModel::I().Version.FindFaults();
-    EXPECT_EQ(Stored(DBModel::I().Version) == stored.first, !faults.empty());
-    EXPECT_TRUE(Stored(DBModel::I().Game) == stored.second);
-
-    // What the game refused it for, the master tool names too.
-    std::ranges::copy(DBModel::I().Game.FindFaults(), back_inserter(faults));
-    EXPECT_FALSE(faults.empty());
+    EXPECT_TRUE(Stored(DBModel::I().Game) == stored);
+    EXPECT_THAT(DBModel::I().Game.FindFaults(), testing::Contains(fault));
+    // The master tool loads the templates with an engine of its own.
+    Stop();
     EXPECT_THAT(CheckMaster(MasterSource(broken.Master.Path()), PackageDirectory() / "resources"),
-                testing::IsSupersetOf(faults));
+                testing::Contains(fault));
 
     Release(release, "good");
     _options.Desktop.Game.ContentUrl = _host.Url();
@@ -235,6 +236,85 @@ TEST_F(MasterLoadTest, AMasterThatNoRaceCanBeBuiltFromIsRefusedWholeAndTheGoodOn
     EXPECT_EQ(Service::Player()->GameVersion(), release);
     EXPECT_EQ(Mark(), "good");
     EXPECT_TRUE(CanRaceLevelOne());
+  }
+}
+
+// The stage of the last course row, where a repeated id in "stage_content" lands.
+int LastCourse() { return DBModel::I().Game.StageContent.Values().back()->StageId; }
+
+size_t CourseLength(int stageId) {
+  const auto plan = CoursePlan::Of(stageId);
+  return plan ? plan->Rows.size() : 0;
+}
+
+size_t StoredCourseLength(int stageId) {
+  const auto rows = SQLiteHelper::I().GetAllData("stage_content").Rows;
+  return std::ranges::count_if(
+      rows, [&](const DataRow& row) { return row["stage_id"] == DataValue(int64_t{stageId}); });
+}
+
+TEST_F(MasterLoadTest, ARepeatedIdIsReadAndStoredAsItsFirstRowNowAndAfterARestart) {
+  const VersionMasterModel versionModel;
+  const GameMasterModel gameModel;
+  std::vector<Table*> tables = versionModel.Tables();
+  std::ranges::copy(gameModel.Tables(), back_inserter(tables));
+
+  ASSERT_TRUE(Load());
+  int release = 1;
+  for (const Table* table : tables) {
+    const std::string name(table->TableName());
+    SCOPED_TRACE(name);
+    // The table as it stands, or, where it is empty, one row of ones, which suit every column.
+    Release(++release, "first");
+    Json rows = Json::parse(_host.Master.Rows(name));
+    if (rows.empty()) {
+      rows.push_back(Json(table->Columns().size(), 1));
+      _host.Master.SetRows(name, rows.dump());
+      _host.Publish();
+    }
+    ASSERT_TRUE(Load());
+    const auto first = Stored(name);
+
+    // Its last row again, under the first row's id, and where there is one row, changed so that the game
+    // would show whether it read it: as the master version, an update to demand or the player's name.
+    Release(++release, "first");
+    rows = Json::parse(_host.Master.Rows(name));
+    Json repeat = rows.back();
+    repeat[0] = rows[0][0];
+    if (name == "released_master") repeat[3] = 99;
+    if (name == "version_info") repeat[2] = "99.0.0";
+    if (name == "npc_name") repeat[1] = "second";
+    rows.push_back(repeat);
+    _host.Master.SetRows(name, rows.dump());
+    _host.Publish();
+    // The released master's first row is now that of the new release.
+    const auto expected = name != "released_master"
+                              ? first
+                              : std::vector<DataValue>{int64_t{1}, "0.1", int64_t{0}, int64_t{release}};
+    ASSERT_TRUE(Load());
+    EXPECT_TRUE(Stored(name) == expected);
+    EXPECT_EQ(Service::Player()->GameVersion(), release);
+    EXPECT_EQ(Mark(), "first");
+    EXPECT_TRUE(CanRaceLevelOne());
+    EXPECT_EQ(CourseLength(LastCourse()), StoredCourseLength(LastCourse()));
+    // What the running game reads is what it stored.
+    ASSERT_TRUE(DBModel::I().Version.SaveAllCache() && DBModel::I().Game.SaveAllCache());
+    EXPECT_TRUE(Stored(name) == expected);
+
+    // A restart reads the stored master.
+    ASSERT_TRUE(Load());
+    EXPECT_THAT(_http->Files, ElementsAre(VersionFile));
+    EXPECT_TRUE(Stored(name) == expected);
+    EXPECT_EQ(Mark(), "first");
+    EXPECT_TRUE(CanRaceLevelOne());
+
+    // The designer hears of the row that is never read.
+    Stop();
+    EXPECT_THAT(
+        CheckMaster(MasterSource(_host.Master.Path()), PackageDirectory() / "resources"),
+        testing::Contains(fmt::format("{}, row {}, column id: an earlier row has this id too, and the game "
+                                      "reads that one alone",
+                                      name, rows.size())));
   }
 }
 

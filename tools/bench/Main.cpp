@@ -8,7 +8,6 @@
 #include <fmt/core.h>
 #include <sqlcipher/sqlite3.h>
 
-#include "app/GameComponents.h"
 #include "app/RealTime.h"
 #include "data/master/DBModel.h"
 #include "data/master/GlobalMasterEnv.h"
@@ -50,8 +49,6 @@ Options OptionsFor(const TempDirectory& folder) {
 // A save as it is in play: it shares its file with the master tables, whose list every open reads.
 struct Storage {
   Storage() {
-    // A master is stored only once the templates that its courses name have loaded.
-    RegisterGameComponents();
     Finish(Frames, DBModel::I().Init(Fail));
     Finish(Frames, DownloadGameMaster());
   }

@@ -7,6 +7,8 @@
 #include <fmt/core.h>
 
 #include "Vocabulary.h"
+#include "app/GameComponents.h"
+#include "engine/Engine.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
@@ -29,11 +31,8 @@ class Checker {
       : _version(master.Version), _game(master.Game), _resources(std::move(resources)) {}
 
   std::vector<std::string> Run() {
-    // What the game itself refuses comes first, in the game's own words.
-    for (auto faults : {_version.FindFaults(), _game.FindRepeatedIds(),
-                        FindUnraceableStages(_game, [this](CourseKind kind, std::string_view name) {
-                          return HasTemplateFile(kind, name);
-                        })}) {
+    // What the game itself refuses, or never reads, comes first, in the game's own words.
+    for (auto faults : {_version.FindRepeatedIds(), _game.FindRepeatedIds(), FindUnraceableStages(_game)}) {
       for (std::string& fault : faults) Report(std::move(fault));
     }
     CheckVersions();
@@ -62,26 +61,17 @@ class Checker {
     if (!holds) Report(fmt::format("{}, column {}: {}", _row, column, problem));
   }
 
-  // Ids must rise, because a download is read in the file's order and the stored copy in order of id. An id
-  // that stands in an earlier row is the game's own fault to name.
+  // Ids must rise, because a download is read in the file's order and the stored copy in order of id. A row
+  // of an id that stands in an earlier row is not read at all, and named by the game's own words.
   template <class T, class Check>
   void EachRow(const BaseDAO<T>& table, Check check) {
     const auto& rows = table.Values();
-    std::set<int> ids;
     for (size_t i = 0; i < rows.size(); ++i) {
-      _row = fmt::format("{}, row {}", table.TableName(), i + 1);
-      const bool isRepeated = !ids.insert(rows[i]->Id).second;
-      Require(isRepeated || rows[i]->Id > (i == 0 ? 0 : rows[i - 1]->Id), "id",
+      _row = table.RowName(i);
+      Require(rows[i]->Id > (i == 0 ? 0 : rows[i - 1]->Id), "id",
               "must be positive and above the row before");
       check(*rows[i]);
     }
-  }
-
-  // As the game looks for a template, but by its file alone, since the tool makes no scene.
-  bool HasTemplateFile(CourseKind kind, std::string_view name) const {
-    const fs::path path = std::string(FolderOf(kind)).append(name) += Template::Extension;
-    return std::ranges::none_of(path, [](const fs::path& part) { return part == ".."; }) &&
-           is_regular_file(_resources / path);
   }
 
   void RequireId(std::string_view column, int id, const auto& table) {
@@ -210,15 +200,18 @@ class Checker {
     }
   }
 
+  // Also the kinds that no stage reaches yet, in the words of the game's check.
   void CheckKinds() {
-    const auto checkTemplates = [&](const auto& table, const char* folder) {
-      EachRow(table,
-              [&](const auto& row) { RequireResource("name", folder + row.Name, {Template::Extension}); });
+    const auto checkTemplates = [&](const auto& table, CourseKind kind) {
+      EachRow(table, [&](const auto& row) {
+        const auto fault = FindTemplateFault(kind, row.Name);
+        Require(!fault, "name", fault.value_or(""));
+      });
     };
-    checkTemplates(_game.Field, ResourcesData::FieldPath);
-    checkTemplates(_game.Gimmick, ResourcesData::GimmickPath);
-    checkTemplates(_game.AfterGimmick, ResourcesData::AfterGimmickPath);
-    checkTemplates(_game.GoalGimmick, ResourcesData::GoalGimmickPath);
+    checkTemplates(_game.Field, CourseKind::Field);
+    checkTemplates(_game.Gimmick, CourseKind::Gimmick);
+    checkTemplates(_game.AfterGimmick, CourseKind::AfterGimmick);
+    checkTemplates(_game.GoalGimmick, CourseKind::GoalGimmick);
     EachRow(_game.Bg, [&](const BgDTO& row) {
       Require(std::ranges::count(Vocabulary::Backgrounds, row.Name) > 0, "name", "is no background");
     });
@@ -274,6 +267,8 @@ class Checker {
 std::vector<std::string> CheckMaster(const MasterSource& master, const fs::path& resources) {
   // A table that could not be read would make every reference to it look broken too.
   if (!master.Problems().empty()) return master.Problems();
+  const Engine templates({.ResourceRoot = resources});
+  RegisterGameComponents();
   return Checker(master, resources).Run();
 }
 

@@ -7,6 +7,7 @@
 #include "data/master/MasterAPIClient.h"
 #include "data/sqlite/SQLiteHelper.h"
 #include "engine/core/Data.h"
+#include "platform/Platform.h"
 
 namespace tumble {
 
@@ -32,8 +33,12 @@ Routine MasterModel::Download(std::string url, Action onFailed) {
 
   const bool isMapped = data && CacheFromJson(*data);
   if (isMapped) std::ranges::for_each(_absent, [this](Table* table) { KeepAbsent(*table); });
-  if (!isMapped || !FindFaults().empty() || !(IsComplete() || MayStoreIncomplete()))
-    co_await FailAndHalt(onFailed);
+  const std::vector<std::string> faults = isMapped ? FindFaults() : std::vector<std::string>();
+  // In the words of tumble-master check, so that whoever made the file finds the row.
+  for (const std::string& fault : faults)
+    Platform::Current().Log->Report(
+        fmt::format("the {} master is refused: {}", MasterTypeName(_masterType), fault));
+  if (!isMapped || !faults.empty() || !(IsComplete() || MayStoreIncomplete())) co_await FailAndHalt(onFailed);
   SaveAllCache();
 }
 
@@ -52,9 +57,11 @@ bool MasterModel::CacheFromJson(const MasterPayload& json) {
 std::vector<std::string> MasterModel::FindRepeatedIds() const {
   std::vector<std::string> faults;
   for (const Table* table : _tables) {
-    for (const size_t row : table->RowsOfRepeatedIds())
-      faults.push_back(
-          fmt::format("{}, row {}, column id: an earlier row has this id too", table->TableName(), row));
+    for (const size_t row : table->RepeatedRows()) {
+      faults.push_back(fmt::format(
+          "{}, row {}, column id: an earlier row has this id too, and the game reads that one alone",
+          table->TableName(), row));
+    }
   }
   return faults;
 }

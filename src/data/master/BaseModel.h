@@ -46,8 +46,9 @@ class MasterModel : public BaseModel {
   virtual bool IsComplete() const = 0;
   // What keeps the cached tables from being stored, one line each, naming the table, row and column. Empty
   // for a master that may be.
-  virtual std::vector<std::string> FindFaults() const { return FindRepeatedIds(); }
-  // A stored table keeps the last row of an id, while the game reads the first until the next start.
+  virtual std::vector<std::string> FindFaults() const { return {}; }
+  // The rows of the last download that were left out for an id that an earlier row has, in the same form. A
+  // designer will want to hear of them, but they keep no master from being stored.
   std::vector<std::string> FindRepeatedIds() const;
 
  protected:

@@ -1,9 +1,6 @@
 #include "data/master/Models.h"
 
 #include <algorithm>
-#include <iterator>
-
-#include "race/course/CourseCheck.h"
 
 namespace tumble {
 
@@ -35,9 +32,8 @@ bool GameMasterModel::IsComplete() const {
 }
 
 std::vector<std::string> GameMasterModel::FindFaults() const {
-  std::vector<std::string> faults = FindRepeatedIds();
-  if (IsComplete()) std::ranges::move(FindUnraceableStages(*this, IsRaceTemplate), back_inserter(faults));
-  return faults;
+  if (StageCheck && IsComplete()) return StageCheck(*this);
+  return {};
 }
 
 // Defined here, so that the files that read a table need not compile the code of all twenty-five.

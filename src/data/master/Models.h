@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "data/master/BaseModel.h"
 #include "data/tables/MasterTables.h"
 #include "data/tables/PlayerTables.h"
@@ -39,9 +41,13 @@ struct GameMasterModel : MasterModel {
   // Whether the tables that a race and the home screen read have rows, and so do the rides and bonus goals
   // when a stage names any. The other tables may be empty in a good master.
   bool IsComplete() const override;
-  // Also each stage that no race could be built on, once the tables that a race reads are all there. Where
-  // they are not, the master is not taken for current anyway.
+  // What StageCheck names, once the tables that a race reads are all there. Where they are not, the master is
+  // not taken for current anyway.
   std::vector<std::string> FindFaults() const override;
+
+  // Each stage that no race could be built on, one line each. Only the race can tell, so the wiring above
+  // this layer hands the check in; without one, the stages are taken as they are.
+  std::function<std::vector<std::string>(const GameMasterModel&)> StageCheck;
 
   WordDAO Word;
   ParameterDAO Parameter;

@@ -43,15 +43,6 @@ class BaseDAO : public Table {
     return ReadFields(row, Columns(), *record, missingText) ? record : nullptr;
   }
 
-  std::vector<size_t> RowsOfRepeatedIds() const override {
-    std::unordered_set<int> seen;
-    std::vector<size_t> rows;
-    for (size_t i = 0; i < _cache.size(); ++i) {
-      if (!seen.insert(_cache[i]->Id).second) rows.push_back(i + 1);
-    }
-    return rows;
-  }
-
   bool Save(const T& dto) const { return Write({&dto}); }
 
   bool Save(const std::function<bool(const T&)>& cnd) const { return Write(RecordsWhere(cnd)); }
@@ -78,6 +69,21 @@ class BaseDAO : public Table {
     const auto record = Row2DTO(row);
     if (record) _cache.push_back(record);
     return record != nullptr;
+  }
+
+  std::vector<size_t> DropRepeatedIds() override {
+    std::unordered_set<int> ids;
+    std::vector<size_t> dropped;
+    std::vector<std::shared_ptr<T>> kept;
+    for (size_t i = 0; i < _cache.size(); ++i) {
+      if (ids.insert(_cache[i]->Id).second) {
+        kept.push_back(std::move(_cache[i]));
+      } else {
+        dropped.push_back(i);
+      }
+    }
+    _cache = std::move(kept);
+    return dropped;
   }
 };
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "data/sqlite/SQLiteHelper.h"
 #include "data/tables/MasterPayload.h"
 #include "framework/NumberText.h"
@@ -69,9 +71,16 @@ void Table::SetAllColumn(std::initializer_list<Column> columns) {
 
 void Table::SetColumn(const Column& column) { _columns.push_back(column); }
 
+std::string Table::RowName(size_t index) const {
+  size_t row = index + 1;
+  for (const size_t left : _repeatedRows) row += left <= row ? 1 : 0;
+  return fmt::format("{}, row {}", _tableName, row);
+}
+
 bool Table::Record2Cache() {
   const DataTable stored = SQLiteHelper::I().GetAllData(_tableName);
   ClearCache();
+  _repeatedRows.clear();
   for (const DataRow& row : stored.Rows) {
     if (!CacheRow(row)) return false;
   }
@@ -103,6 +112,8 @@ bool Table::CacheFromJson(const MasterPayload& json) {
   if (!rows) return false;
   ClearCache();
   for (const DataRow& row : *rows) CacheRow(row);
+  _repeatedRows = DropRepeatedIds();
+  for (size_t& row : _repeatedRows) ++row;
   return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "data/sqlite/Column.h"
 
@@ -23,16 +25,20 @@ class Table {
 
   // Installs a new cache from the database, in order of id. False when the table could not be read whole.
   bool Record2Cache();
-  // Installs a new cache in the payload's order. False when the payload lacks this table, whose cache then
-  // stays as it was. Throws a DataError on a row that does not fit the columns.
+  // Installs a new cache in the payload's order, with the first row of each id. False when the payload lacks
+  // this table, whose cache then stays as it was. Throws a DataError on a row that does not fit the columns.
   bool CacheFromJson(const MasterPayload& json);
   // Writes every cached record back. False when the write did not happen.
   virtual bool SaveAll() { return Write(Records()); }
   // Creates the table if it is not there, and adds the columns that it lacks. Its rows stay as they are.
   bool Keep() const { return CreateOrMigrate(false); }
   bool IsEmpty() const { return Records().empty(); }
-  // The rows, counted from 1 in cache order, whose id an earlier row already has.
-  virtual std::vector<size_t> RowsOfRepeatedIds() const = 0;
+  // The rows of the last payload, counted from 1, that were left out because an earlier row has their id. A
+  // lookup reads the first row of an id, and the stored table can hold one row of each, so the game reads the
+  // same rows now and after the next start. Empty after a load from the database.
+  const std::vector<size_t>& RepeatedRows() const { return _repeatedRows; }
+  // Such as "stage, row 3": the cached record at that index, with its row counted as in its payload.
+  std::string RowName(size_t index) const;
 
  protected:
   explicit Table(std::string_view tableName) : _tableName(tableName) {}
@@ -51,9 +57,12 @@ class Table {
   virtual void ClearCache() = 0;
   // Appends the row's record to the cache. False when the row makes none.
   virtual bool CacheRow(const DataRow& row) = 0;
+  // Leaves out of the cache each record whose id an earlier one has, and gives their indexes.
+  virtual std::vector<size_t> DropRepeatedIds() = 0;
 
   std::string_view _tableName;
   ColumnList _columns;
+  std::vector<size_t> _repeatedRows;
 };
 
 // Fills a record's fields from the row's values of their columns. A column that the row lacks reads as its

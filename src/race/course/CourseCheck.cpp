@@ -20,16 +20,34 @@
 namespace tumble {
 namespace {
 
-template <class T>
-bool Loads(CourseKind kind, std::string_view name) {
-  return LoadTemplateOf<T>(FolderOf(kind), name) != nullptr;
+// Names come from downloaded data. Through another folder, a field could stand in for an obstacle.
+bool IsPath(std::string_view name) { return name.find_first_of("/\\") != std::string_view::npos; }
+
+const char* KindName(CourseKind kind) {
+  switch (kind) {
+    case CourseKind::Field: return "a field";
+    case CourseKind::Gimmick: return "a gimmick";
+    case CourseKind::AfterGimmick: return "an after-gimmick";
+    case CourseKind::GoalGimmick: return "a goal gimmick";
+  }
+  return "";
+}
+
+bool IsOfKind(CourseKind kind, const Template& loaded) {
+  const Node& root = loaded.Root();
+  switch (kind) {
+    case CourseKind::Field: return root.Get<Field>() != nullptr;
+    case CourseKind::Gimmick: return root.Get<BaseGimmick>() != nullptr;
+    case CourseKind::AfterGimmick: return root.Get<BaseAfterGimmick>() != nullptr;
+    case CourseKind::GoalGimmick: return root.Get<BaseGoalGimmick>() != nullptr;
+  }
+  return false;
 }
 
 // Walks the stages as a race builds them. Many stages share a kind, which is named once.
 class CourseChecker {
  public:
-  CourseChecker(const GameMasterModel& master, const TemplateLookup& isThere)
-      : _master(master), _isThere(isThere) {}
+  explicit CourseChecker(const GameMasterModel& master) : _master(master) {}
 
   // `rows` are the positions of the stage's rows in stage_content, in course order.
   void CheckCourse(int stageId, const std::string& where, const std::vector<size_t>& rows) {
@@ -42,7 +60,7 @@ class CourseChecker {
     }
     for (const size_t row : rows) {
       const StageContentDTO& content = *_master.StageContent.Values()[row];
-      const std::string at = fmt::format("{}, row {}", _master.StageContent.TableName(), row + 1);
+      const std::string at = _master.StageContent.RowName(row);
       CheckKind(_master.Field, CourseKind::Field, content.FieldId, at + ", column field_id");
       CheckKind(_master.Gimmick, CourseKind::Gimmick, content.GimmickId, at + ", column gimmick_id");
       if (content.AfterGimmickId != 0) {
@@ -74,12 +92,12 @@ class CourseChecker {
 
   template <class T>
   void CheckTemplate(const MasterDAO<T>& table, CourseKind kind, const T& row) {
-    if (_isThere(kind, row.Name)) return;
+    const auto fault = FindTemplateFault(kind, row.Name);
+    if (!fault) return;
     const auto& rows = table.Values();
     const auto position =
         std::ranges::find_if(rows, [&](const auto& record) { return record.get() == &row; });
-    Add(fmt::format("{}, row {}, column name: there is no resource {}{}", table.TableName(),
-                    position - rows.begin() + 1, FolderOf(kind), row.Name));
+    Add(fmt::format("{}, column name: {}", table.RowName(position - rows.begin()), *fault));
   }
 
   void Add(std::string fault) {
@@ -87,12 +105,9 @@ class CourseChecker {
   }
 
   const GameMasterModel& _master;
-  const TemplateLookup& _isThere;
   std::set<std::string> _named;
   std::vector<std::string> _faults;
 };
-
-std::string StageRow(size_t position) { return fmt::format("stage, row {}", position + 1); }
 
 }  // namespace
 
@@ -106,21 +121,19 @@ const char* FolderOf(CourseKind kind) {
   return "";
 }
 
-bool IsRaceTemplate(CourseKind kind, std::string_view name) try {
-  switch (kind) {
-    case CourseKind::Field: return Loads<Field>(kind, name);
-    case CourseKind::Gimmick: return Loads<BaseGimmick>(kind, name);
-    case CourseKind::AfterGimmick: return Loads<BaseAfterGimmick>(kind, name);
-    case CourseKind::GoalGimmick: return Loads<BaseGoalGimmick>(kind, name);
-  }
-  return false;
-} catch (const DataError&) {
-  // A template that cannot be read builds no more than one that is not there.
-  return false;
+std::optional<std::string> FindTemplateFault(CourseKind kind, std::string_view name) try {
+  const char* folder = FolderOf(kind);
+  if (IsPath(name)) return fmt::format("{} leads into another folder than {}", name, folder);
+  const auto loaded = LoadTemplate(folder, name);
+  if (!loaded) return fmt::format("there is no resource {}{}", folder, name);
+  if (!IsOfKind(kind, *loaded))
+    return fmt::format("{}{} is a template, but not of {}", folder, name, KindName(kind));
+  return std::nullopt;
+} catch (const DataError& error) {
+  return fmt::format("{}{} cannot be read: {}", FolderOf(kind), name, error.what());
 }
 
-std::vector<std::string> FindCourseFaults(const GameMasterModel& master, int stageId,
-                                          const TemplateLookup& isThere) {
+std::vector<std::string> FindCourseFaults(const GameMasterModel& master, int stageId) {
   std::vector<size_t> rows;
   const auto& contents = master.StageContent.Values();
   for (size_t i = 0; i < contents.size(); ++i) {
@@ -129,23 +142,23 @@ std::vector<std::string> FindCourseFaults(const GameMasterModel& master, int sta
   const auto& stages = master.Stage.Values();
   const auto stage = std::ranges::find_if(stages, [&](const auto& row) { return row->Id == stageId; });
   const std::string where =
-      stage == stages.end() ? fmt::format("stage {}", stageId) : StageRow(stage - stages.begin());
+      stage == stages.end() ? fmt::format("stage {}", stageId) : master.Stage.RowName(stage - stages.begin());
 
-  CourseChecker checker(master, isThere);
+  CourseChecker checker(master);
   checker.CheckCourse(stageId, where, rows);
   return checker.TakeFaults();
 }
 
-std::vector<std::string> FindUnraceableStages(const GameMasterModel& master, const TemplateLookup& isThere) {
+std::vector<std::string> FindUnraceableStages(const GameMasterModel& master) {
   std::map<int, std::vector<size_t>> courses;
   const auto& contents = master.StageContent.Values();
   for (size_t i = 0; i < contents.size(); ++i) courses[contents[i]->StageId].push_back(i);
 
-  CourseChecker checker(master, isThere);
+  CourseChecker checker(master);
   const auto& stages = master.Stage.Values();
   for (size_t i = 0; i < stages.size(); ++i) {
-    checker.CheckRacers(*stages[i], StageRow(i));
-    checker.CheckCourse(stages[i]->Id, StageRow(i), courses[stages[i]->Id]);
+    checker.CheckRacers(*stages[i], master.Stage.RowName(i));
+    checker.CheckCourse(stages[i]->Id, master.Stage.RowName(i), courses[stages[i]->Id]);
   }
   return checker.TakeFaults();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +10,7 @@ namespace tumble {
 struct GameMasterModel;
 
 // What a race needs of the master before it can be built, said once for the game, which refuses a master
-// that breaks it, and for the master tool.
+// that breaks it, and for the master tool, which names the same faults in the same words.
 
 // The kinds of template that a stage's rows name.
 enum class CourseKind { Field, Gimmick, AfterGimmick, GoalGimmick };
@@ -18,18 +18,15 @@ enum class CourseKind { Field, Gimmick, AfterGimmick, GoalGimmick };
 // The folder of a kind's templates, below the resource root.
 const char* FolderOf(CourseKind kind);
 
-// Whether the template of a kind and name is there to be built.
-using TemplateLookup = std::function<bool(CourseKind kind, std::string_view name)>;
-
-// A race's own lookup: the template loads, and its root has the kind's component.
-bool IsRaceTemplate(CourseKind kind, std::string_view name);
+// Why a race cannot build the kind's template of that name, as the words after the column; nothing when it
+// can. The template must lie in the kind's own folder, load, and have the kind's component at its root.
+std::optional<std::string> FindTemplateFault(CourseKind kind, std::string_view name);
 
 // What keeps a race from being built on the stage's course, one line each, naming the table, row and column.
 // An id without a row, where the table's first row stands in, is no fault, nor is a bonus goal without one.
-std::vector<std::string> FindCourseFaults(const GameMasterModel& master, int stageId,
-                                          const TemplateLookup& isThere);
+std::vector<std::string> FindCourseFaults(const GameMasterModel& master, int stageId);
 
 // The same for every stage of the master, and for its racers. A kind that no stage reaches is no fault.
-std::vector<std::string> FindUnraceableStages(const GameMasterModel& master, const TemplateLookup& isThere);
+std::vector<std::string> FindUnraceableStages(const GameMasterModel& master);
 
 }  // namespace tumble

@@ -36,7 +36,7 @@ CoursePlan::Row PlanRow(const StageContentDTO& content) {
 std::optional<CoursePlan> CoursePlan::Of(int stageId) {
   const GameMasterModel& master = DBModel::I().Game;
   // The check loads the very templates that the plan takes, so that what it passes is built.
-  if (!FindCourseFaults(master, stageId, IsRaceTemplate).empty()) return std::nullopt;
+  if (!FindCourseFaults(master, stageId).empty()) return std::nullopt;
   CoursePlan plan;
   plan.Goal = LoadTemplateOf<tumble::Goal>(ResourcesData::FieldPath, "Goal");
   if (!plan.Goal) return std::nullopt;
