@@ -39,6 +39,8 @@ TEST(MasterTool, NamesTheTableRowAndColumnOfABadCell) {
                {"npc", "move_speed", "0"},
                {"npc", "limit_snow_count", "0"},
                {"gimmick", "name", R"("Ladder")"},
+               {"gimmick", "name", R"("Common")"},
+               {"after_gimmick", "name", R"("../Fields/Long")"},
                {"bg", "name", R"("Desert")"},
                {"skin", "skin_type", "4"},
                {"skin", "name", R"("Nobody")"},
