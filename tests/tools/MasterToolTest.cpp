@@ -92,6 +92,18 @@ TEST(MasterTool, NamesWhatIsMissing) {
   }
 }
 
+TEST(MasterTool, CountsRowsAsTheFileDoesPastARowThatIsNeverRead) {
+  MasterCopy master;
+  master.SetRows("gimmick",
+                 R"([[1, "Bridge"], [1, "Stair"], [2, "SkateWater"], [3, "Stair"], [4, "SkateMagma"],
+                                [5, "CircusMagma"], [6, "Ladder"]])");
+  EXPECT_THAT(
+      Check(master),
+      testing::ElementsAre(
+          "gimmick, row 2, column id: an earlier row has this id too, and the game reads that one alone",
+          "gimmick, row 7, column name: there is no resource Gimmicks/Ladder"));
+}
+
 TEST(MasterTool, RefusesAStageLongerThanACourseCanHold) {
   const std::pair<size_t, bool> cases[] = {
       {1, false}, {CoursePlan::MaxRows, false}, {CoursePlan::MaxRows + 1, true}, {20000, true}};
