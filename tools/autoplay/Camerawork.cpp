@@ -1,11 +1,14 @@
 #include "autoplay/Camerawork.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "autoplay/Navigator.h"
 #include "engine/render/Picture.h"
 #include "framework/Service.h"
 #include "race/flow/InGameManager.h"
+#include "race/gimmicks/RoadGimmick.h"
 #include "race/racers/CharacterManager.h"
 #include "race/racers/CharacterPresenter.h"
 
@@ -13,6 +16,10 @@ namespace tumble {
 namespace {
 
 constexpr float ScreenSettleTime = 1.2f;
+constexpr CharacterStateType RoadStates[] = {CharacterStateType::Bridge, CharacterStateType::SkateWater,
+                                             CharacterStateType::SkateMagma, CharacterStateType::CircusMagma};
+// Long enough for the ball to have shrunk away.
+constexpr float HeldTime = 1;
 
 struct Moment {
   CharacterStateType State;
@@ -73,6 +80,29 @@ void Camerawork::Watch(float seconds) {
     if (racer->IsIn(moment.State) && isNow(moment.Age))
       Shoot(fmt::format("Level{}-{}", InGameManager::I()->Order().Id, moment.Name));
   }
+  WatchRoad(*racer, seconds);
+}
+
+void Camerawork::WatchRoad(const CharacterModel& racer, float seconds) {
+  CharacterPresenter* player = CharacterManager::I()->GetPlayerPresenter();
+  const auto* road = dynamic_cast<const RoadGimmick*>(racer.CurrentGimmick.Get());
+  const auto* moment = std::find_if(std::begin(Moments), std::end(Moments), [&](const Moment& m) {
+    return racer.IsIn(m.State) && std::ranges::find(RoadStates, m.State) != std::end(RoadStates);
+  });
+  if (!road || !player || &player->Model() != &racer || moment == std::end(Moments)) {
+    _heldAge = 0;
+    return;
+  }
+  const auto shoot = [&](std::string_view what) {
+    Shoot(fmt::format("Level{}-{}{}", InGameManager::I()->Order().Id, moment->Name, what));
+  };
+  if (road->IsComplete()) {
+    shoot("Whole");
+    return;
+  }
+  const bool isHeld = !racer.HasSnow() && player->GetNode().Position().z >= road->MaxPosZ() - 1e-3f;
+  _heldAge = isHeld ? _heldAge + seconds : 0;
+  if (_heldAge >= HeldTime && _heldAge - seconds < HeldTime) shoot("Held");
 }
 
 void Camerawork::Shoot(const std::string& name) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Application.h"
+#include "race/racers/CharacterModel.h"
 
 namespace tumble {
 
@@ -18,12 +19,15 @@ class Camerawork {
   void Watch(float seconds);
 
  private:
+  // The player at the end of a road that it has run out of snow for, and the road once it is whole.
+  void WatchRoad(const CharacterModel& racer, float seconds);
   void Shoot(const std::string& name);
 
   Application& _game;
   std::filesystem::path _directory;
   std::string _subject;
   float _subjectAge = 0;
+  float _heldAge = 0;
   std::set<std::string> _taken;
 };
 
