@@ -11,35 +11,16 @@
 #include "race/gimmicks/Trolley.h"
 #include "race/racers/CharacterView.h"
 #include "support/RaceTest.h"
+#include "support/Triangles.h"
 
 namespace tumble {
 namespace {
 
 const char* const Gimmicks[] = {"Bridge", "SkateWater", "SkateMagma", "CircusMagma", "Stair", "Slope"};
 
-// The corners of a renderer's triangles in that slot, where they are drawn.
-std::vector<std::array<Vec3, 3>> TrianglesOf(const MeshRenderer& renderer, int slot) {
-  std::vector<std::array<Vec3, 3>> triangles;
-  const Geometry& geometry = renderer.GetMesh()->Surfaces().at(slot).Triangles();
-  for (size_t i = 0; i + 2 < geometry.Indices.size(); i += 3) {
-    std::array<Vec3, 3>& triangle = triangles.emplace_back();
-    for (size_t corner = 0; corner < 3; ++corner) {
-      const Vec3 local = geometry.Vertices[geometry.Indices[i + corner]].Position;
-      triangle[corner] = Vec3(renderer.GetNode().WorldMatrix() * Vec4(local, 1));
-    }
-  }
-  return triangles;
-}
-
 // Whether some triangle covers (x, z) seen from above.
-bool Covers(const std::vector<std::array<Vec3, 3>>& triangles, Vec3 point) {
-  const auto side = [](Vec3 a, Vec3 b, Vec3 p) {
-    return (b.x - a.x) * (p.z - a.z) - (p.x - a.x) * (b.z - a.z);
-  };
-  return std::ranges::any_of(triangles, [&](const std::array<Vec3, 3>& t) {
-    const float ab = side(t[0], t[1], point), bc = side(t[1], t[2], point), ca = side(t[2], t[0], point);
-    return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
-  });
+bool AnyCovers(const std::vector<Triangle>& triangles, Vec3 point) {
+  return std::ranges::any_of(triangles, [&](const Triangle& triangle) { return Covers(triangle, point); });
 }
 
 class BallAuditTest : public RaceTest {
@@ -212,7 +193,7 @@ TEST_F(BallAuditTest, TheCartsWheelsRollOnItsRails) {
     for (const Vec3 tread : treads) {
       const Vec3 at = Vec3(cart.GetNode().WorldMatrix() * Vec4(tread, 1));
       if (at.z < railsEnd) {
-        ASSERT_TRUE(Covers(rails, at)) << fmt::format("a wheel at {}, {}", at.x, at.z);
+        ASSERT_TRUE(AnyCovers(rails, at)) << fmt::format("a wheel at {}, {}", at.x, at.z);
       }
     }
     RunFrames();

@@ -1,5 +1,7 @@
 #include "race/gimmicks/RoadGimmick.h"
 
+#include <algorithm>
+
 #include "engine/scene/Fields.h"
 
 namespace tumble {
@@ -7,12 +9,14 @@ namespace tumble {
 void RoadGimmick::Describe(Fields& fields) {
   BaseGimmick::Describe(fields);
   fields("road_root", _roadRoot);
+  fields("ball_track", _ballTrack);
 }
 
 void RoadGimmick::Init(int charaId) {
   BaseGimmick::Init(charaId);
   _maxPosZ = StartPosZ();
   _roadRoot->SetActive(false);
+  HideBallTrack();
 }
 
 void RoadGimmick::UpdateRoadLength(float posZ) {
@@ -25,7 +29,19 @@ void RoadGimmick::UpdateRoadLength(float posZ) {
 
 void RoadGimmick::Complete() {
   _roadRoot->SetLocalScale(Vec3(1));
+  HideBallTrack();
   OpenExit();
+}
+
+void RoadGimmick::HideBallTrack() { _ballTrack->SetActive(false); }
+
+void RoadGimmick::LayUnder(const Node& ball) {
+  const float size = ball.WorldScale().y;
+  const float drawn = _roadRoot->IsActive() ? _roadRoot->LocalScale().z : 0;
+  const float reach = (ball.Position().z + size / 2 - _roadRoot->Position().z) / Depth;
+  const bool isBeyond = !IsComplete() && ball.IsActiveInWorld() && size > 0 && reach > drawn;
+  _ballTrack->SetActive(isBeyond);
+  if (isBeyond) _ballTrack->SetLocalScale({1, 1, std::min(reach, 1.0f)});
 }
 
 }  // namespace tumble

@@ -10,6 +10,10 @@ class RoadGimmick : public BaseGimmick {
   void Init(int charaId) override;
   void UpdateRoadLength(float posZ);
   void Complete();
+  // Draws the road on under the ball while it has rolled beyond the drawn road, as far as its far side and no
+  // further than the whole road; a road without a ball beyond it shows only what is built.
+  void LayUnder(const Node& ball);
+  void HideBallTrack();
 
   // Where the built road ends.
   float MaxPosZ() const { return _maxPosZ; }
@@ -31,6 +35,8 @@ class RoadGimmick : public BaseGimmick {
   Growth _growth;
   // Pivoted at the road's start; a z scale of 1 is the full road.
   Ref<Node> _roadRoot;
+  // The same road from the same pivot, a little below it.
+  Ref<Node> _ballTrack;
   float _maxPosZ = 0;
 };
 

@@ -29,6 +29,7 @@ void CircusMagmaState::PlaceAtStart() {
 }
 
 void CircusMagmaState::OnEnd() {
+  RoadState::OnEnd();
   _view->IsCircus = false;
   Dismount();
   Node& ball = _view->SnowBallTrn();

@@ -3,6 +3,7 @@
 #include "engine/core/GameTime.h"
 #include "engine/physics/CharacterController.h"
 #include "race/Tuning.h"
+#include "race/racers/CharacterView.h"
 
 namespace tumble {
 
@@ -13,7 +14,10 @@ void RoadState::OnUpdate(Vec2 direction) {
   Animate(direction);
   Move(direction);
   HoldAt(Gimmick().MaxPosZ());
+  if (IsCurrentType()) Gimmick().LayUnder(_view->SnowBallTrn());
 }
+
+void RoadState::OnEnd() { Gimmick().HideBallTrack(); }
 
 Vec3 RoadState::Stride(bool isForward) const {
   return AxisZ * ((isForward ? _moveSpeed : -_moveSpeed) * GameTime::Delta());

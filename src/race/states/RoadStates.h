@@ -9,6 +9,7 @@ namespace tumble {
 class RoadState : public GimmickState {
  public:
   void OnUpdate(Vec2 direction) final;
+  void OnEnd() override;
 
  protected:
   RoadState(std::string_view moveSpeedKey, std::string_view consumeDistanceKey);
