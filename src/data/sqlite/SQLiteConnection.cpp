@@ -1,5 +1,8 @@
 #include "data/sqlite/SQLiteConnection.h"
 
+#include <cerrno>
+#include <cstring>
+
 #define SQLITE_HAS_CODEC
 #include <sqlcipher/sqlite3.h>
 
@@ -119,6 +122,8 @@ bool SQLiteConnection::HasChangedRows() const { return _handle && sqlite3_total_
 
 void SQLiteConnection::NoteFailure() {
   _failure = _handle ? sqlite3_errmsg(_handle.get()) : "out of memory";
+  // The library calls a write past the file-size limit an I/O error, which would hide the cause.
+  if (_handle && sqlite3_system_errno(_handle.get()) == EFBIG) _failure = std::strerror(EFBIG);
   _isLockedOut = _handle && sqlite3_errcode(_handle.get()) == SQLITE_BUSY;
 }
 

@@ -54,6 +54,9 @@ class PackageFolder : public PackagedFiles {
 
 DesktopPlatform::DesktopPlatform(const DesktopSettings& settings)
     : _folder(settings.DataDirectory, KeptFiles(settings)) {
+  // Past the file-size limit that a player may set, a write fails as it does on a full disk, which every
+  // writer here handles; left to the signal, the process would end in the middle of a save.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::filesystem::path& folder = _folder.Path();
   _services.Settings = settings.Game;
   _services.DataDirectory = folder;
