@@ -109,9 +109,11 @@ class ContentServer::Listener : public httplib::Server {
   // The port, or a negative number.
   int Start() {
     // The library's own options would let another process share the port.
+    // Without its wake-up the loop could never be ended, so no port is taken at all.
+    if (_wake < 0) return -1;
     set_socket_options([](int) {});
     const int port = bind_to_any_port(Host);
-    if (port < 0 || _wake < 0) return -1;
+    if (port < 0) return -1;
     // From here on the socket is this class's to take from and to close.
     _listening = svr_sock_.exchange(-1);
     // The library queues only five connections that are yet to be taken, and a crowd coming at once would
