@@ -1,11 +1,28 @@
 #include "platform/desktop/VideoSystem.h"
 
+#include <csignal>
 #include <string_view>
 
 #include <SDL.h>
 
 namespace tumble {
 namespace {
+
+volatile std::sig_atomic_t hasHungUp = 0;
+
+void NoteHangUp(int) { hasHungUp = 1; }
+
+// SDL looks after SIGINT and SIGTERM, but a closing terminal sends SIGHUP, which would end the game before
+// its last save. As SDL does with its own, a signal that whoever started the game ignores stays ignored.
+void CatchHangUp() {
+  struct sigaction usual {};
+  if (sigaction(SIGHUP, nullptr, &usual) != 0 || usual.sa_handler != SIG_DFL) return;
+  struct sigaction caught {};
+  caught.sa_handler = NoteHangUp;
+  caught.sa_flags = SA_RESTART;
+  sigemptyset(&caught.sa_mask);
+  sigaction(SIGHUP, &caught, nullptr);
+}
 
 // SDL falls back to these without a word, and the game would then run where nobody sees it.
 bool IsInvisible(std::string_view driver) {
@@ -27,7 +44,11 @@ VideoSystem::VideoSystem(bool isOffscreen) {
 
   const bool isStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-  if (isStarted && (isOffscreen || !IsInvisible(SDL_GetCurrentVideoDriver()))) return;
+  if (isStarted && isOffscreen) return;
+  if (isStarted && !IsInvisible(SDL_GetCurrentVideoDriver())) {
+    CatchHangUp();
+    return;
+  }
   if (isOffscreen) throw std::runtime_error(std::string("cannot draw offscreen: ") + SDL_GetError());
   if (isStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   throw NoDisplay();
@@ -35,11 +56,6 @@ VideoSystem::VideoSystem(bool isOffscreen) {
 
 VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-bool ShowStopNotice(std::string reason) {
-  // The box needs no video system of the game's: it opens a connection to the display of its own.
-  if (!reason.empty()) reason[0] = static_cast<char>(SDL_toupper(reason[0]));
-  reason += '.';
-  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, GameTitle, reason.c_str(), nullptr) == 0;
-}
+bool VideoSystem::HasHungUp() { return hasHungUp != 0; }
 
 }  // namespace tumble

@@ -22,10 +22,10 @@ class VideoSystem {
   VideoSystem(const VideoSystem&) = delete;
   VideoSystem& operator=(const VideoSystem&) = delete;
   ~VideoSystem();
-};
 
-// Tells the player in a box on the desktop why the game stops, and waits until they close it. False when
-// there is no display to show it on.
-bool ShowStopNotice(std::string reason);
+  // Whether the terminal that the game was started from has hung up since a window's video system started,
+  // which asks the game to end as SIGINT and SIGTERM do.
+  static bool HasHungUp();
+};
 
 }  // namespace tumble

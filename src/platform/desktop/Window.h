@@ -33,8 +33,8 @@ class Window {
   void Swap() const;
 
   bool IsMinimized() const { return _isMinimized; }
-  // By the close button, SIGINT or SIGTERM.
-  bool IsCloseRequested() const { return _isCloseRequested; }
+  // By the close button, SIGINT, SIGTERM or SIGHUP.
+  bool IsCloseRequested() const { return _isCloseRequested || VideoSystem::HasHungUp(); }
 
  private:
   void ReportSize() const;
