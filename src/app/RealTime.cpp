@@ -7,6 +7,7 @@
 #include "engine/core/GameTime.h"
 #include "engine/core/Screen.h"
 #include "platform/desktop/QuietAlsa.h"
+#include "platform/desktop/StopNotice.h"
 #include "platform/desktop/VideoSystem.h"
 
 namespace tumble {
