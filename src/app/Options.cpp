@@ -13,7 +13,6 @@
 namespace tumble {
 namespace {
 
-constexpr int LargestWindowSide = 8192;
 // A settings file holds a line for each of a dozen options. A line that CLI11 cannot take is repeated in the
 // error, which must stay one line that a player can read.
 constexpr uintmax_t LargestSettingsFile = 64 << 10;
@@ -31,10 +30,11 @@ WindowSettings WindowOf(std::string_view size) {
   const size_t cross = size.find('x');
   const int width = ParseBareNumber<int>(size.substr(0, cross)).value_or(0);
   const int height = cross == size.npos ? 0 : ParseBareNumber<int>(size.substr(cross + 1)).value_or(0);
-  if (std::min(width, height) < WindowSettings::SmallestSide || std::max(width, height) > LargestWindowSide) {
+  if (std::min(width, height) < WindowSettings::SmallestSide ||
+      std::max(width, height) > WindowSettings::LargestSide) {
     throw CLI::ValidationError("--window", "expected a size such as 540x960, each side from " +
                                                std::to_string(WindowSettings::SmallestSide) + " to " +
-                                               std::to_string(LargestWindowSide));
+                                               std::to_string(WindowSettings::LargestSide));
   }
   return {.Width = width, .Height = height};
 }

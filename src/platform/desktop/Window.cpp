@@ -54,8 +54,10 @@ SDL_Window* OpenWindow(const WindowSettings& settings) {
       SDL_CreateWindow(GameTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) Fail("cannot open a window");
-  if (!settings.IsOffscreen)
+  if (!settings.IsOffscreen) {
     SDL_SetWindowMinimumSize(window, WindowSettings::SmallestSide, WindowSettings::SmallestSide);
+    SDL_SetWindowMaximumSize(window, WindowSettings::LargestSide, WindowSettings::LargestSide);
+  }
   return window;
 }
 
@@ -99,7 +101,16 @@ void Window::Swap() const { SDL_GL_SwapWindow(_window.get()); }
 void Window::ReportSize() const {
   glm::ivec2 pixels;
   SDL_GL_GetDrawableSize(_window.get(), &pixels.x, &pixels.y);
-  Screen::Resize(glm::max(pixels, 1));
+  Screen::Resize(glm::clamp(pixels, 1, WindowSettings::LargestSide));
+}
+
+// Without a window manager, or with one that ignores the largest size, a window can still be made larger. It
+// is brought back to that size, and until then the game draws into a part of it.
+void Window::FitIntoLargestSize() const {
+  glm::ivec2 points;
+  SDL_GetWindowSize(_window.get(), &points.x, &points.y);
+  const glm::ivec2 fitted = glm::min(points, WindowSettings::LargestSide);
+  if (fitted != points) SDL_SetWindowSize(_window.get(), fitted.x, fitted.y);
 }
 
 void Window::HandleWindowEvent(const SDL_Event& event) {
@@ -107,6 +118,7 @@ void Window::HandleWindowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_MINIMIZED: _isMinimized = true; break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED: _isMinimized = false; break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: FitIntoLargestSize(); break;
     default: break;
   }
 }

@@ -11,6 +11,9 @@ namespace tumble {
 
 struct WindowSettings {
   static constexpr int SmallestSide = 160;
+  // Also when the window is made larger, the game draws no more pixels than this a side: each frame's buffers
+  // grow with their square.
+  static constexpr int LargestSide = 8192;
 
   // A screen that is too small gets a smaller window of the same shape.
   int Width = 540;
@@ -39,6 +42,7 @@ class Window {
  private:
   void ReportSize() const;
   void HandleWindowEvent(const SDL_Event& event);
+  void FitIntoLargestSize() const;
 
   VideoSystem _video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
