@@ -1,6 +1,8 @@
 #include "engine/scene/Resources.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -22,9 +24,14 @@ bool StaysBelowRoot(const std::filesystem::path& name) {
          std::none_of(name.begin(), name.end(), [](const auto& segment) { return segment == ".."; });
 }
 
-std::string ReadText(const std::filesystem::path& file) {
+// A file that cannot be opened, as when the process has no descriptor left, is named with the reason,
+// rather than taken for an empty one.
+std::string ReadText(const std::filesystem::path& file, const std::string& name) {
+  errno = 0;
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) throw DataError(name + ": cannot be opened (" + std::strerror(errno) + ")");
   std::ostringstream text;
-  text << std::ifstream(file, std::ios::binary).rdbuf();
+  text << stream.rdbuf();
   return std::move(text).str();
 }
 
@@ -46,7 +53,9 @@ std::optional<Resources::File> Resources::Locate(std::string name) {
   return std::nullopt;
 }
 
-Data Resources::ParseFile(const File& file) { return Data::Parse(ReadText(file.Location), file.Name); }
+Data Resources::ParseFile(const File& file) {
+  return Data::Parse(ReadText(file.Location, file.Name), file.Name);
+}
 
 std::optional<Data> Resources::LoadData(std::string_view fileName) {
   const auto file = Locate(std::string(fileName));
@@ -82,7 +91,7 @@ void Resources::UnloadUnused() {
 }
 
 Asset<TextAsset> TextAsset::FromFile(const std::filesystem::path& file) {
-  return std::make_shared<TextAsset>(ReadText(file));
+  return std::make_shared<TextAsset>(ReadText(file, file.string()));
 }
 
 }  // namespace tumble

@@ -1,5 +1,7 @@
 #include "engine/render/text/Font.h"
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <stdexcept>
 
@@ -65,7 +67,12 @@ const Font& Font::Get(FontWeight weight) {
 Font::Font(const std::filesystem::path& file) {
   // The library counts its users, and each open face is one.
   TTF_Init();
+  errno = 0;
   _face.reset(TTF_OpenFont(file.c_str(), MeasuringSize));
+  // The library's own message does not say why, as when the process has no descriptor left.
+  if (!_face && errno != 0)
+    throw std::runtime_error(
+        fmt::format("cannot open the font {} ({})", file.string(), std::strerror(errno)));
   if (!_face) throw std::runtime_error(fmt::format("cannot open the font {}", file.string()));
   TTF_SetFontHinting(_face.get(), TTF_HINTING_NONE);
 }
