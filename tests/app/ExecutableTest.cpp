@@ -2,7 +2,9 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -18,6 +20,8 @@ namespace tumble {
 namespace {
 
 using testing::HasSubstr;
+
+constexpr std::array EndingSignals = {SIGINT, SIGTERM, SIGHUP};
 
 // What a file that the game reads as data may be instead.
 enum class Misfit { Pipe, Device, Folder, Oversized };
@@ -224,7 +228,7 @@ TEST_F(ExecutableTest, NamesTheFileAndFieldOfAMalformedScene) {
 
 TEST_F(ExecutableTest, EndsCleanlyOnASignalAndNeedsNoAudioDevice) {
   const VirtualDisplay display;
-  for (const int signal : {SIGINT, SIGTERM}) {
+  for (const int signal : EndingSignals) {
     ChildProcess game(Command());
     ASSERT_NE(VirtualDisplay::Do({"search", "--sync", "--onlyvisible", "--name", "Tumble Trek"}), "")
         << game.Errors();
@@ -234,23 +238,75 @@ TEST_F(ExecutableTest, EndsCleanlyOnASignalAndNeedsNoAudioDevice) {
   }
 }
 
+// Each signal ends the game after its last save, and a second one closes the notice that says that the save
+// failed, with all that shows it.
 TEST_F(ExecutableTest, EndsInAFailureWhenItsLastSaveFails) {
   const VirtualDisplay display;
+  for (const int signal : EndingSignals) {
+    SCOPED_TRACE(signal);
+    const auto save = _home.Path() / "save";
+    ChildProcess game(Command({"--data-dir", save}));
+    // The boot is over once the attribution service is connected; only then does leaving save.
+    ASSERT_TRUE(Eventually([&] { return std::ranges::count(LoggedEvents(save), "Connect") > 0; }))
+        << game.Errors();
+    // The library cannot put its journal where a folder stands. Until it has taken away that of a save which
+    // is under way, the folder cannot be made.
+    ASSERT_TRUE(Eventually([&] {
+      std::error_code error;
+      return create_directory(save / "tmp.png-journal", error);
+    }));
+    game.Signal(signal);
+    ASSERT_TRUE(Eventually([] { return !NoticeBox().empty(); })) << game.Errors();
+    game.Signal(signal);
+    EXPECT_EQ(game.Wait(), EXIT_FAILURE);
+    EXPECT_THAT(game.Errors(), HasSubstr("the game could not save the player's progress"));
+    EXPECT_TRUE(Eventually([] { return NoticeBox().empty(); }));
+    remove_all(save);
+  }
+}
+
+// A write past the limit fails as on a full disk: the game plays on, or ends, naming the cause, and the save
+// is whole again once the limit is lifted. Below the size of a whole save, a first start stores no master,
+// and a start with a whole save may fail to save the player or leave the save to be put right once the limit
+// is lifted.
+TEST_F(ExecutableTest, PlaysPastAFileSizeLimitAsOnAFullDisk) {
   const auto save = _home.Path() / "save";
-  ChildProcess game(Command({"--data-dir", save}));
-  // The boot is over once the attribution service is connected; only then does leaving save.
-  ASSERT_TRUE(Eventually([&] { return std::ranges::count(LoggedEvents(save), "Connect") > 0; }))
-      << game.Errors();
-  // The library cannot put its journal where a folder stands. Until it has taken away that of a save which
-  // is under way, the folder cannot be made.
-  ASSERT_TRUE(Eventually([&] {
-    std::error_code error;
-    return create_directory(save / "tmp.png-journal", error);
-  }));
-  game.Signal(SIGTERM);
-  CloseNoticeBox(game);
-  EXPECT_EQ(game.Wait(), EXIT_FAILURE);
-  EXPECT_THAT(game.Errors(), HasSubstr("the game could not save the player's progress"));
+  size_t namedFailures = 0;
+  const auto play = [&](std::optional<uintmax_t> kibibytes) {
+    std::vector<std::string> command = {BuiltProgram("tumble-autoplay"), "--data-dir", save, "--races", "1"};
+    if (kibibytes) command.insert(command.begin(), {"prlimit", fmt::format("--fsize={}", *kibibytes << 10)});
+    ChildProcess game(command);
+    const std::optional<int> status = game.Wait();
+    std::istringstream errors(game.Errors());
+    for (std::string line; std::getline(errors, line);) {
+      EXPECT_THAT(line, testing::AnyOf(HasSubstr("(File too large)"),
+                                       "tumble-autoplay: the game could not save the player's progress"));
+      namedFailures += line.find("(File too large)") != std::string::npos;
+    }
+    return status;
+  };
+  for (const uintmax_t kibibytes : {8, 20, 38, 40, 60000}) {
+    SCOPED_TRACE(kibibytes);
+    remove_all(save);
+    EXPECT_EQ(play(kibibytes), EXIT_SUCCESS);
+    EXPECT_EQ(play(std::nullopt), EXIT_SUCCESS);
+    EXPECT_THAT(play(kibibytes), testing::AnyOf(EXIT_SUCCESS, EXIT_FAILURE));
+    EXPECT_EQ(play(std::nullopt), EXIT_SUCCESS);
+    EXPECT_FALSE(exists(save / "tmp.png-journal"));
+  }
+  EXPECT_GT(namedFailures, 0);
+}
+
+// Near the least that can start at all, the notice names the file that could not be opened, and why.
+TEST_F(ExecutableTest, NamesWhatItCannotOpenForWantOfFileDescriptors) {
+  const VirtualDisplay display;
+  for (const int descriptors : {8, 9, 10, 11}) {
+    SCOPED_TRACE(descriptors);
+    ChildProcess game({"prlimit", fmt::format("--nofile={}", descriptors), _program});
+    CloseNoticeBox(game);
+    EXPECT_EQ(game.Wait(), EXIT_FAILURE);
+    EXPECT_THAT(game.Errors(), HasSubstr("Too many open files"));
+  }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <netinet/tcp.h>
+#include <sys/eventfd.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "platform/desktop/ContentServer.h"
 #include "platform/desktop/CurlHttpClient.h"
@@ -11,6 +14,19 @@
 #include "support/LoopbackSocket.h"
 #include "support/ScopedVariable.h"
 #include "support/ScriptedServer.h"
+
+namespace {
+// While set, this process can make no eventfd, as when it has no descriptor left.
+bool isEventFdFailing = false;
+}  // namespace
+
+extern "C" int eventfd(unsigned int count, int flags) noexcept {
+  if (isEventFdFailing) {
+    errno = EMFILE;
+    return -1;
+  }
+  return static_cast<int>(syscall(SYS_eventfd2, count, flags));
+}
 
 namespace tumble {
 namespace {
@@ -88,6 +104,18 @@ TEST(ContentServer, ServesThePackagePastAnyProxyAndNothingOutsideIt) {
     EXPECT_TRUE(Fetch({server.Url() + path}).IsOk()) << path;
   }
   EXPECT_EQ(Fetch({server.Url() + "/%2e%2e/Data.bytes"}).Status, 404);
+}
+
+size_t OpenDescriptors() {
+  return static_cast<size_t>(std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd")));
+}
+
+TEST(ContentServer, LeavesNothingOpenWhenItCannotMakeItsWakeUp) {
+  const size_t before = OpenDescriptors();
+  isEventFdFailing = true;
+  EXPECT_THROW(ContentServer(PackageDirectory() / "content"), std::runtime_error);
+  isEventFdFailing = false;
+  EXPECT_EQ(OpenDescriptors(), before);
 }
 
 TEST(ContentServer, StopsRightAfterItStartedAndUnderAnIdleConnection) {

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/Engine.h"
@@ -57,11 +58,21 @@ TEST_F(WindowTest, PassesOnKeysTextAndItsSize) {
   VirtualDisplay::Do({"type", "A"});
   EXPECT_EQ(Receive<TypedText>(1)[0].Utf8, "A");
 
-  VirtualDisplay::Do({"search", "--name", "Tumble Trek", "windowsize", "250", "200"});
-  EXPECT_TRUE(Eventually([this] {
-    _window.PumpEvents();
-    return Screen::Size() == Vec2(250, 200);
-  }));
+  // A window made larger than the game draws is brought back to that size.
+  constexpr int Largest = WindowSettings::LargestSide;
+  const std::pair<glm::ivec2, glm::ivec2> sizes[] = {
+      {{250, 200}, {250, 200}}, {{16000, 16000}, {Largest, Largest}}, {{9000, 300}, {Largest, 300}}};
+  for (const auto& [asked, drawn] : sizes) {
+    VirtualDisplay::Do(
+        {"search", "--name", "Tumble Trek", "windowsize", std::to_string(asked.x), std::to_string(asked.y)});
+    EXPECT_TRUE(Eventually([&] {
+      _window.PumpEvents();
+      return Screen::Size() == Vec2(drawn) &&
+             VirtualDisplay::Do({"search", "--name", "Tumble Trek", "getwindowgeometry", "--shell"})
+                     .find(fmt::format("WIDTH={}\nHEIGHT={}\n", drawn.x, drawn.y)) != std::string::npos;
+    })) << asked.x
+        << "x" << asked.y;
+  }
 }
 
 TEST_F(WindowTest, KnowsWhileItIsMinimized) {
