@@ -1,8 +1,11 @@
 #include "data/sqlite/SQLiteHelper.h"
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include "data/sqlite/SaveFileUtility.h"
 #include "platform/Platform.h"
@@ -21,6 +24,18 @@ class AtScopeEnd {
  private:
   std::function<void()> _step;
 };
+
+// Under a file-size limit below the database's size, a page past the limit can neither be written nor, after
+// a failed write, be put back, and the journal would keep the save unreadable until the limit is lifted. A
+// transaction that has changed pages, and so made its journal, is then rolled back rather than committed:
+// until the commit, only the journal has been written.
+bool IsCommitPastFileSizeLimit(const std::filesystem::path& file) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
+  std::error_code error;
+  const uintmax_t size = file_size(file, error);
+  return !error && size > limit.rlim_cur && exists(std::filesystem::path(file) += "-journal", error);
+}
 
 DataValue FirstValue(const DataTable& table) {
   return table.Rows.empty() ? DataValue() : table[0][table.Columns.front()];
@@ -125,7 +140,12 @@ int SQLiteHelper::RunInTransaction(const std::function<bool()>& work) {
     _isInTransaction = true;
     const AtScopeEnd leave([this] { _isInTransaction = false; });
     if (!DatabasePtr->TransactionStart()) return false;
-    if (work() && DatabasePtr->TransactionCommit()) return true;
+    if (work()) {
+      if (IsCommitPastFileSizeLimit(Define::DatabasePath()))
+        _lastFailure = std::strerror(EFBIG);
+      else if (DatabasePtr->TransactionCommit())
+        return true;
+    }
     DatabasePtr->TransactionRollBack();
     return false;
   });
