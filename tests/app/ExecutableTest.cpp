@@ -291,8 +291,8 @@ TEST_F(ExecutableTest, PlaysPastAFileSizeLimitAsOnAFullDisk) {
     EXPECT_EQ(play(kibibytes), EXIT_SUCCESS);
     EXPECT_EQ(play(std::nullopt), EXIT_SUCCESS);
     EXPECT_THAT(play(kibibytes), testing::AnyOf(EXIT_SUCCESS, EXIT_FAILURE));
-    EXPECT_EQ(play(std::nullopt), EXIT_SUCCESS);
     EXPECT_FALSE(exists(save / "tmp.png-journal"));
+    EXPECT_EQ(play(std::nullopt), EXIT_SUCCESS);
   }
   EXPECT_GT(namedFailures, 0);
 }

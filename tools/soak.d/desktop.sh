@@ -60,19 +60,31 @@ listening_port() {
   return 1
 }
 
-idle() {
-  local silent=${size:-50} stalled=5 trickling=$((${size:-50} * 2)) port since status booted closing closed
-  local crowd="$silent silent, $stalled stalled and $((trickling * 2)) trickling connections"
+# open_display: starts an X server of the section's own, whose process $display is. The section's trap must end it.
+open_display() {
   command -v Xvfb >/dev/null || skip "Xvfb is not installed"
   : >"$work/display"
   Xvfb -displayfd 3 -screen 0 600x1000x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
   display=$!
-  trap 'kill $display ${game:-} ${neighbour:-} ${stranger:-} ${closing:-} 2>/dev/null; wait; rm -rf "$work"' EXIT
+}
+
+# await_display: waits for the server that open_display started, and prints its name.
+await_display() {
   await_line '^[0-9]' "$work/display" >/dev/null || fail "Xvfb did not start"
+  echo ":$(<"$work/display")"
+}
+
+idle() {
+  local silent=${size:-50} stalled=5 trickling=$((${size:-50} * 2)) port since status booted closing closed
+  local crowd="$silent silent, $stalled stalled and $((trickling * 2)) trickling connections"
+  open_display
+  trap 'kill $display ${game:-} ${neighbour:-} ${stranger:-} ${closing:-} 2>/dev/null; wait; rm -rf "$work"' EXIT
+  DISPLAY=$(await_display)
+  export DISPLAY
 
   mkdir -p "$data"
   : >"$data/events.jsonl"
-  DISPLAY=:$(<"$work/display") SDL_AUDIODRIVER=dummy "$bin/tumble-trek" --data-dir "$data" 2>"$work/errors" &
+  SDL_AUDIODRIVER=dummy "$bin/tumble-trek" --data-dir "$data" 2>"$work/errors" &
   game=$!
   port=$(listening_port $game) || fail "the game did not start its content server: $(<"$work/errors")"
   since=${EPOCHREALTIME/./}

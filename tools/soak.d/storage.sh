@@ -75,16 +75,64 @@ kill_play() {
   (($(stored_level) >= level)) || fail "killed in play: level $level was lost"
 }
 
+# The signals that ask the game in its window to end, each of which it must answer with its last save.
+ending_signals=(HUP INT TERM)
+
+# signal_game N: ends the game in a window by the N-th signal in turn, once it has booted or at a random moment of its
+# boot. Once it has booted, a change that another program then makes to the save must be undone by the last save.
+signal_game() {
+  local signal=${ending_signals[$1 % ${#ending_signals[@]}]} coins booted status=0 moment
+  coins=$(stored_coins)
+  booted=$(grep -c '"Connect"' "$data/events.jsonl" 2>/dev/null || :)
+  # A command in the background of a script would ignore SIGINT, and so would the game.
+  SDL_AUDIODRIVER=dummy env --default-signal=INT "$bin/tumble-trek" --data-dir "$data" 2>"$work/errors" &
+  game=$!
+  # Before its window, the game has not yet said what a signal means to it, and has stored nothing.
+  timeout 60 xdotool search --sync --onlyvisible --pid $game >/dev/null ||
+    fail "the game opened no window: $(<"$work/errors")"
+  if (($1 % 2 == 0)); then
+    moment="once booted"
+    for _ in {1..600}; do
+      (($(grep -c '"Connect"' "$data/events.jsonl" 2>/dev/null || :) > ${booted:-0})) && break
+      kill -0 $game 2>/dev/null || break
+      sleep 0.1
+    done
+    sql 'UPDATE player_info SET coin = coin + 1000;'
+  else
+    moment="in its boot"
+    sleep "$(((RANDOM << 15 | RANDOM) % window_boot))e-6"
+  fi
+  kill -"$signal" $game
+  for _ in {1..600}; do
+    kill -0 $game 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 $game 2>/dev/null && fail "SIG$signal $moment: the game did not end within a minute"
+  wait $game || status=$?
+  game=''
+  ((status == 0)) && [[ ! -s $work/errors ]] || fail "SIG$signal $moment: status $status: $(<"$work/errors")"
+  [[ $moment != "once booted" || $(stored_coins) == "$coins" ]] || fail "SIG$signal $moment: no last save"
+  expect_whole_save "SIG$signal $moment" "$coins"
+  ((++signalled))
+}
+
 kills() {
-  local phases=(kill_first_start kill_master_rewrite kill_play) count=${size:-1000}
-  local mid_write=0 after_race=0 loading boot play i
+  local phases=(kill_first_start kill_master_rewrite kill_play signal_game) count=${size:-1000}
+  local mid_write=0 after_race=0 signalled=0 loading boot play window_boot i
+  open_display
+  trap 'kill $display ${game:-} 2>/dev/null; wait; rm -rf "$work"' EXIT
+  DISPLAY=$(await_display)
+  export DISPLAY
   # Nothing is written while the program is still being loaded, so no kill is spent on that.
   loading=$(($(microseconds drill --version) / 2))
   boot=$(microseconds drill --saves 10)
   play=$(microseconds "$bin/tumble-autoplay" --races 3 --data-dir "$data")
+  # After its window has opened, a boot in real time takes some seconds more.
+  window_boot=4000000
   start_afresh 0
-  for ((i = 0; i < count; ++i)); do "${phases[i % ${#phases[@]}]}"; done
-  echo "$count kills, $mid_write of them inside a transaction, $after_race after a finished race"
+  for ((i = 0; i < count; ++i)); do "${phases[i % ${#phases[@]}]}" $((i / ${#phases[@]})); done
+  echo "$((count - signalled)) kills, $mid_write of them inside a transaction, $after_race after a finished race;" \
+    "$signalled ends by SIGHUP, SIGINT and SIGTERM in a window"
 }
 
 # expect_whole_events WHEN: every line of the event log and of its older file is one JSON object.
@@ -98,9 +146,10 @@ expect_whole_events() {
   done
 }
 
-# expect_causes WHEN: each save that failed names what the library said, not a rollback that came after it.
+# expect_causes WHEN [CAUSE]: each save that failed names what the library said (that the disk is full), not a
+# rollback that came after it.
 expect_causes() {
-  ! grep 'could not be saved' "$work/errors" | grep -vqF '(database or disk is full)' ||
+  ! grep 'could not be saved' "$work/errors" | grep -vqF "(${2:-database or disk is full})" ||
     fail "$1: a failed save names another cause: $(grep -m 1 'could not be saved' "$work/errors")"
 }
 
@@ -171,6 +220,54 @@ disk() {
   mount -o remount,bind,rw "$disk"
   expect_whole_save "read-only folder" "$coins"
   echo "$size starts on a full disk ($refused first starts refused), $size more at the end of the event log's page, 1 in a read-only folder"
+}
+
+# limited KIB COMMAND...: runs the command with files that can grow no larger than that.
+limited() { prlimit --fsize=$(($1 << 10)) -- "${@:2}"; }
+
+# Limits below a save without its master, below a whole save, and about and far above its size, then random ones.
+file_size_limits=(8 20 38 40 60000)
+
+limits() {
+  local phases=("a first start" "a master rewrite" "play") count=${size:-100} kib phase coins status i named=0
+  start_afresh 3
+  for ((i = 0; i < count; ++i)); do
+    kib=${file_size_limits[i % ${#file_size_limits[@]}]}
+    ((i < ${#file_size_limits[@]} * ${#phases[@]})) || kib=$((4 + RANDOM % 60))
+    phase=${phases[i / ${#file_size_limits[@]} % ${#phases[@]}]}
+    coins=0
+    status=0
+    case $phase in
+      "a first start")
+        rm -rf "$data"
+        limited "$kib" "$bin/tumble-drill" --data-dir "$data" --saves 3 >/dev/null 2>"$work/errors" || status=$?
+        ;;
+      "a master rewrite")
+        sql 'UPDATE player_info SET game_version = 0; DELETE FROM word WHERE id = 1; DELETE FROM skin WHERE id = 1;'
+        coins=$(stored_coins)
+        limited "$kib" "$bin/tumble-drill" --data-dir "$data" --saves 3 >/dev/null 2>"$work/errors" || status=$?
+        ;;
+      play)
+        coins=$(stored_coins)
+        limited "$kib" "$bin/tumble-autoplay" --data-dir "$data" --races 2 --style good --seed $RANDOM \
+          >/dev/null 2>"$work/errors" || status=$?
+        ;;
+    esac
+    local when="$phase under a limit of $kib KiB"
+    # As on a full disk, the game plays on, or ends in an error that names the cause.
+    ((status == 0 || status == 1)) || fail "$when: status $status: $(head -c 300 "$work/errors")"
+    ((status == 0)) || grep -qF '(File too large)' "$work/errors" ||
+      fail "$when: the game ended without naming the limit: $(head -c 300 "$work/errors")"
+    ! grep -v '(File too large)' "$work/errors" | grep -qvE 'could not save the player|boot did not finish' ||
+      fail "$when: $(grep -v '(File too large)' "$work/errors" | head -n 1)"
+    expect_causes "$when" "File too large"
+    grep -qF '(File too large)' "$work/errors" && ((++named))
+    # The save is left as it was, with no rollback that would have to wait until the limit is lifted.
+    [[ ! -e $data/tmp.png-journal ]] || fail "$when: the save was left with its journal"
+    expect_whole_events "$when"
+    expect_whole_save "$when" "$coins"
+  done
+  echo "$count starts under file-size limits, $named of which named the limit"
 }
 
 # misfit FILE KIND: puts a named pipe, a device, a folder or a file too large to be read where FILE is.
