@@ -299,6 +299,11 @@ TEST_F(ExecutableTest, PlaysPastAFileSizeLimitAsOnAFullDisk) {
 
 // Near the least that can start at all, the notice names the file that could not be opened, and why.
 TEST_F(ExecutableTest, NamesWhatItCannotOpenForWantOfFileDescriptors) {
+#ifdef __SANITIZE_ADDRESS__
+  // The sanitizers need descriptors of their own to look at memory, and take every object for a broken one
+  // without them.
+  GTEST_SKIP() << "the sanitizers cannot work with so few descriptors";
+#endif
   const VirtualDisplay display;
   for (const int descriptors : {8, 9, 10, 11}) {
     SCOPED_TRACE(descriptors);
