@@ -27,6 +27,9 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command) {
   posix_spawn_file_actions_addchdir_np(&files, _streams.Path().c_str());
   posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "output", O_WRONLY | O_CREAT, S_IRUSR | S_IWUSR);
   posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "errors", O_WRONLY | O_CREAT, S_IRUSR | S_IWUSR);
+  // As from a terminal, with nothing of the test runner's open, which would count against a limit of the
+  // child's descriptors.
+  posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
 
   // Tests that were started in the background would hand down an ignored SIGINT.
   sigset_t everySignal;
