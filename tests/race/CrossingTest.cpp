@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/motion/Animator.h"
@@ -91,6 +93,35 @@ TEST_F(CrossingTest, LettingGoStopsAWalkerButNotASkaterAndSendsAClimberDownTheSl
     const float before = PlayerZ();
     RunFrames(5);
     EXPECT_EQ(glm::sign(PlayerZ() - before), way) << gimmick;
+  }
+}
+
+// A climber that comes in and stands still has nothing built; its first step builds the first piece and pays
+// for it. On the slope a racer stands still for one frame only, then slides back.
+TEST_F(CrossingTest, TheFirstPieceAppearsAndIsPaidForOnTheFirstStep) {
+  Tune({{"stair_gimmick_consume_count", 1}, {"slope_gimmick_consume_count", 1}});
+  for (const auto& [gimmick, stillFrames] : {std::pair{"Stair", 30}, {"Slope", 1}}) {
+    SCOPED_TRACE(gimmick);
+    StartRace({.Rows = {{gimmick}}});
+    const CharacterModel& player = Player().Model();
+    const Node& pieces = *player.CurrentGimmick->GetNode().Find("Pieces");
+    const auto shown = [&] {
+      return std::ranges::count_if(pieces.Children(), [](const auto& piece) { return piece->IsActive(); });
+    };
+
+    _finger.Lift();
+    PutAtEntry(Player(), 3);
+    for (int frame = 0; frame <= stillFrames; ++frame) {
+      if (frame > 0) RunFrames();
+      ASSERT_FALSE(player.IsIn(State::Normal));
+      EXPECT_EQ(shown(), 0);
+      EXPECT_EQ(SnowOf(Player()), 3);
+    }
+
+    _finger.Steer(Forward);
+    RunFrames();
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(SnowOf(Player()), 2);
   }
 }
 

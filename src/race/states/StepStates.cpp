@@ -19,13 +19,6 @@ constexpr float SlopeGravityShare = 0.5f;
 
 StepState::StepState(std::string_view consumeCountKey) : _consumeStairCount(CountParam(consumeCountKey)) {}
 
-// A racer comes in at the end of the shown pieces, with its ball well ahead of it, and a piece a frame barely
-// keeps up with a climber at a low frame rate. So the next piece appears as it comes in.
-void StepState::OnStart() {
-  GimmickState::OnStart();
-  CheckPosition();
-}
-
 void StepState::Advance(bool isForward, float speed, float gravityShare) {
   RollSnowBall();
   const float sinking = _controller->IsGrounded() ? 0 : Gravity.y * gravityShare;
@@ -61,7 +54,7 @@ SlopeState::SlopeState()
       _backMoveSpeed(Param("slope_gimmick_back_move_speed")) {}
 
 void SlopeState::OnStart() {
-  StepState::OnStart();
+  GimmickState::OnStart();
   _isForward = true;
 }
 

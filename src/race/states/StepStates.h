@@ -7,9 +7,6 @@ namespace tumble {
 
 // Climbing a gimmick whose pieces appear under the racer, for one snow every few pieces.
 class StepState : public GimmickState {
- public:
-  void OnStart() override;
-
  protected:
   explicit StepState(std::string_view consumeCountKey);
 
