@@ -124,6 +124,11 @@ TEST_F(BallAuditTest, TheLargestBallClimbsOnShownPiecesWhenItComesBack) {
     for (int frame = 0; frame < 10 * climb.FramesPerSecond && player.FieldLevel == 0; ++frame) {
       _game->Step(1.0f / climb.FramesPerSecond);
       _audit.Watch();
+      // Not by a rounding error either: a little further on, the ball is still over what is shown.
+      const Vec3 at = Player().GetNode().Position();
+      PutBallAt(Ball().Position() + Vec3(0, 0, 0.05f));
+      _audit.Watch();
+      Player().GetNode().SetPosition(at);
     }
     EXPECT_EQ(player.FieldLevel, 1);
     EXPECT_EQ(_audit.TakeFaults(), 0);
