@@ -37,9 +37,11 @@ void Print(RaceReport report) {
       report.BallFaults ? fmt::format(R"(,"ball_faults":{})", *report.BallFaults) : "";
   std::cout << fmt::format(
                    R"({{"level":{},"stage":{},"result":"{}","seconds":{:.2f},"coins":{},)"
-                   R"("frame_ms_mean":{:.3f},"frame_ms_p99":{:.3f},"reload_ms":{:.1f},"rss_mb":{:.1f}{}}})",
+                   R"("frame_ms_mean":{:.3f},"frame_ms_p99":{:.3f},"reload_ms":{:.1f},"rss_mb":{:.1f},)"
+                   R"("skins_shown":{}{}}})",
                    report.Level, report.Stage, report.Result, report.Seconds, report.Coins, mean,
-                   frames[frames.size() * 99 / 100], report.ReloadMilliseconds, ResidentMegabytes(), audited)
+                   frames[frames.size() * 99 / 100], report.ReloadMilliseconds, ResidentMegabytes(),
+                   report.SkinsShown, audited)
             << std::endl;
 }
 

@@ -73,6 +73,7 @@ RaceReport Playthrough::PlayRace() {
   }
   report.Coins = Service::Player()->Coin();
   if (_ballAudit) report.BallFaults = _ballAudit->TakeFaults();
+  report.SkinsShown = int(_skinWatch.Seen().size());
   return report;
 }
 
@@ -97,12 +98,15 @@ void Playthrough::PlayFrame() {
 
   const auto start = std::chrono::steady_clock::now();
   _game.Step(_frameTime);
-  if (_settings.DrawInterval > 0 && ++_frameCount % _settings.DrawInterval == 0) {
+  const bool isDrawn = _settings.DrawInterval > 0 && ++_frameCount % _settings.DrawInterval == 0;
+  if (isDrawn) {
     _game.Draw();
     _game.FinishDrawing();
   }
   _lastFrameMilliseconds =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+
+  if (isDrawn || _settings.DrawInterval == 0) _skinWatch.Watch();
 
   if (_audit) _audit->CheckBalance();
   if (_ballAudit) _ballAudit->Watch();

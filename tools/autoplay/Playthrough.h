@@ -12,6 +12,7 @@
 #include "autoplay/CoinAudit.h"
 #include "autoplay/Driver.h"
 #include "autoplay/Navigator.h"
+#include "autoplay/SkinWatch.h"
 
 namespace tumble {
 
@@ -45,6 +46,9 @@ struct RaceReport {
   double ReloadMilliseconds = 0;
   // When audited: the frames in which a ball hung over nothing or stood in the scenery.
   std::optional<int64_t> BallFaults;
+  // How many skins have been on the screen since the start, in the frames that were drawn, or in all of them
+  // when none is.
+  int SkinsShown = 0;
 };
 
 // A started game, played by a simulated person in simulated time. Whatever cannot be got past throws, except
@@ -74,6 +78,7 @@ class Playthrough {
   std::optional<Camerawork> _camerawork;
   std::optional<CoinAudit> _audit;
   std::optional<BallAudit> _ballAudit;
+  SkinWatch _skinWatch;
   int64_t _frameCount = 0;
   double _handsOffUntil = 0;
   double _lastFrameMilliseconds = 0;

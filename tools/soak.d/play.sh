@@ -163,14 +163,24 @@ repeats() {
   echo "${size:-30} races repeated exactly, drawn and not"
 }
 
-# measure_growth NAME ARGUMENT...: meshes, sprites and the driver's shaders are made at their first use, so the count
-# begins after a trip through the campaign. The size swings with the stage, so peak is held against peak.
+# measure_growth NAME ARGUMENT...: meshes, sprites and the driver's shaders are made at their first use, so growth is
+# measured only after the race in which the run showed the last of its stages and skins for the first time. Even then
+# the size swings with the stage and with what the allocator hands back, so the peak of the first half of the races
+# after it is held against the peak of the second half.
 measure_growth() {
-  local warm_up=50 first warm last
-  play "$bin" --screens random --races $((warm_up + ${size:-200})) --fps 10 --seed "$seed" "${@:2}"
-  read -r first warm last < <(jq -rs "map(.rss_mb) | [first, (.[:$warm_up] | max), max] | @tsv" "$job/races")
-  echo "$1: $first MB after one race, at most $warm MB in $warm_up, and $last MB in ${size:-200} more"
-  jq -en "$last - $warm < 5" >/dev/null || fail "$1: the process grew too much"
+  local count=${size:-200} first warmed_up stages skins half early late
+  play "$bin" --screens random --races $((count + 100)) --fps 10 --seed "$seed" "${@:2}"
+  read -r first warmed_up stages skins half early late < <(jq -rs '
+    [foreach .[] as $race ({stages: {}, skins: 0};
+      .new = (.stages[$race.stage | tostring] == null or $race.skins_shown > .skins) |
+        .stages[$race.stage | tostring] = true | .skins = $race.skins_shown; .new)] as $new |
+    ($new | rindex(true) + 1) as $warm | map(.rss_mb) as $rss | ((length - $warm) / 2 | floor) as $half |
+    [$rss[0], $warm, (map(.stage) | unique | length), .[-1].skins_shown, $half,
+      ($rss[$warm:$warm + $half] | max // "none"), ($rss[$warm + $half:] | max // "none")] | @tsv' "$job/races")
+  echo "$1: $first MB after one race; $stages stages and $skins skins shown by race $warmed_up; then at most" \
+    "$early MB in $half races, and $late MB in the rest"
+  ((half > 0)) || fail "$1: the run showed a stage or skin for the first time in one of its last races"
+  jq -en "$late - $early < 5" >/dev/null || fail "$1: the process grew too much"
 }
 
 memory() {

@@ -14,6 +14,8 @@ class SkinCell : public Component {
   void SetNormal(bool isUnlock);
   void SetSpecial(bool isUnlock);
   void SetItem(bool isUnlock);
+  // The skin shown, once there is one.
+  const Record<SkinDTO>& Skin() const { return _skin; }
 
   void Describe(Fields& fields) override;
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+namespace tumble {
+
+// Notes which skins have been on the screen: as a racer's model, in a race, on the collection screen or in a
+// popup, or as a thumbnail of the collection.
+class SkinWatch {
+ public:
+  // Call after every frame that is shown.
+  void Watch();
+  // All skins seen so far.
+  const std::set<std::string>& Seen() const { return _seen; }
+
+ private:
+  std::set<std::string> _seen;
+};
+
+}  // namespace tumble
