@@ -1,5 +1,6 @@
 #include "autoplay/Playthrough.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/core/GameTime.h"
@@ -26,6 +27,7 @@ Playthrough::Playthrough(Application& game, PlaythroughSettings settings)
     : _game(game),
       _settings(std::move(settings)),
       _frameTime(1.0f / _settings.FramesPerSecond),
+      _framesPerLook(std::max(1, _settings.FramesPerSecond / 10)),
       _driver(_settings.PlayStyle, RandomSource(_settings.Seed).Next()),
       _navigator(_settings.ScreenStyle.value_or(_settings.PlayStyle), RandomSource(~_settings.Seed).Next(),
                  _finger) {
@@ -106,7 +108,10 @@ void Playthrough::PlayFrame() {
   _lastFrameMilliseconds =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
-  if (isDrawn || _settings.DrawInterval == 0) _skinWatch.Watch();
+  // A race shows only the worn skin, which the home screen before it shows too. Nothing is on the screen for
+  // less than a tenth of a second, so a run that draws nothing looks that often.
+  const bool isLooked = isDrawn || (_settings.DrawInterval == 0 && ++_undrawnCount % _framesPerLook == 0);
+  if (isLooked && !IsRunIn(InGameState::Playing)) _skinWatch.Watch();
 
   if (_audit) _audit->CheckBalance();
   if (_ballAudit) _ballAudit->Watch();

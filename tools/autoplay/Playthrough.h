@@ -72,6 +72,7 @@ class Playthrough {
   Application& _game;
   PlaythroughSettings _settings;
   float _frameTime;
+  int _framesPerLook;
   Finger _finger;
   Driver _driver;
   Navigator _navigator;
@@ -80,6 +81,7 @@ class Playthrough {
   std::optional<BallAudit> _ballAudit;
   SkinWatch _skinWatch;
   int64_t _frameCount = 0;
+  int64_t _undrawnCount = 0;
   double _handsOffUntil = 0;
   double _lastFrameMilliseconds = 0;
 };

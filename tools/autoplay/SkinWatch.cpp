@@ -7,17 +7,17 @@
 
 namespace tumble {
 
-void SkinWatch::Watch() {
-  const auto& skins = DBModel::I().Game.Skin;
-  for (const BaseAnimator* model : System<World>().Top().GetAllInChildren<BaseAnimator>()) {
-    const Node& node = model->GetNode();
-    if (!node.IsActiveInWorld() || _seen.contains(node.Name())) continue;
-    if (skins.FindFirst([&](const auto& skin) { return skin.Name == node.Name(); }))
-      _seen.insert(node.Name());
+void SkinWatch::Watch() { Look(System<World>().Top()); }
+
+// Only down active nodes, since the walk runs after every frame.
+void SkinWatch::Look(const Node& node) {
+  if (!node.IsActive()) return;
+  if (node.Get<BaseAnimator>() && !_seen.contains(node.Name()) &&
+      DBModel::I().Game.Skin.FindFirst([&](const auto& skin) { return skin.Name == node.Name(); })) {
+    _seen.insert(node.Name());
   }
-  for (const SkinCell* cell : System<World>().Top().GetAllInChildren<SkinCell>()) {
-    if (cell->GetNode().IsActiveInWorld() && cell->Skin()) _seen.insert(cell->Skin()->Name);
-  }
+  if (const SkinCell* cell = node.Get<SkinCell>(); cell && cell->Skin()) _seen.insert(cell->Skin()->Name);
+  for (const auto& child : node.Children()) Look(*child);
 }
 
 }  // namespace tumble

@@ -5,8 +5,10 @@
 
 namespace tumble {
 
+class Node;
+
 // Notes which skins have been on the screen: as a racer's model, in a race, on the collection screen or in a
-// popup, or as a thumbnail of the collection.
+// popup, or as a thumbnail of the collection. A model is known by its name, which is its skin's.
 class SkinWatch {
  public:
   // Call after every frame that is shown.
@@ -15,6 +17,8 @@ class SkinWatch {
   const std::set<std::string>& Seen() const { return _seen; }
 
  private:
+  void Look(const Node& node);
+
   std::set<std::string> _seen;
 };
 
