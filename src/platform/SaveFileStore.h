@@ -13,6 +13,10 @@ class SaveFileStore {
  public:
   using Entry = std::variant<bool, int64_t, std::string>;
 
+  // Thousands of times what a few settings take. A file is read whole, and a larger one is not read, as if it
+  // were damaged; whoever vets a file of the store holds it to the same size.
+  static constexpr uintmax_t MaxFileBytes = 1 << 20;
+
   virtual ~SaveFileStore() = default;
 
   bool Exists(const std::string& address) const { return Find(address).has_value(); }

@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/SaveFileStore.h"
+
 // The key file's entries, and other small entries of the save-file store.
 namespace tumble::SaveFileUtility {
 
 inline constexpr const char* KeyFileName = "Data.bytes";
-// It holds a key and two other short entries, a few hundred bytes.
-inline constexpr uintmax_t KeyFileMaxBytes = 64 << 10;
+// It holds a key and two other short entries, a few hundred bytes, and is read as a file of the store.
+inline constexpr uintmax_t KeyFileMaxBytes = SaveFileStore::MaxFileBytes;
 
 // The key file's copy in the data folder.
 std::filesystem::path DataPath();

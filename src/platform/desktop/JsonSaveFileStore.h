@@ -9,9 +9,6 @@ namespace tumble {
 // Each file is one flat JSON object, read anew for every question and replaced atomically.
 class JsonSaveFileStore : public SaveFileStore {
  public:
-  // Thousands of times what a few settings take; a larger file is not read, as if it were damaged.
-  static constexpr uintmax_t MaxFileBytes = 1 << 20;
-
   explicit JsonSaveFileStore(std::filesystem::path fileOfBareKeys)
       : _fileOfBareKeys(std::move(fileOfBareKeys)) {}
 
