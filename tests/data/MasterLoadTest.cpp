@@ -37,14 +37,18 @@ constexpr const char* GameFile = "frim/master/prd/0.1_and_game.json.encrypted.zi
 struct WatchedHttp : HttpClient {
   std::unique_ptr<HttpTransfer> Send(const HttpRequest& request) override {
     const size_t start = request.Url.find("frim/");
-    if (start != std::string::npos)
+    if (start != std::string::npos) {
       Files.push_back(request.Url.substr(start, request.Url.find("?t=") - start));
+      if (*BeforeSend) std::exchange(*BeforeSend, nullptr)(Files.back());
+    }
     return Real->Send({request.Url, request.Form, TimeoutSeconds.value_or(request.TimeoutSeconds)});
   }
 
   std::unique_ptr<HttpClient> Real;
   std::vector<std::string> Files;
   std::optional<float> TimeoutSeconds;
+  // The test's, run once with the file of the next request for one.
+  std::function<void(const std::string&)>* BeforeSend = nullptr;
 };
 
 class MasterLoadTest : public GameTest {
@@ -57,6 +61,7 @@ class MasterLoadTest : public GameTest {
   void SwapServices(Platform& platform) override {
     auto watched = std::make_unique<WatchedHttp>();
     watched->Real = std::move(platform.Http);
+    watched->BeforeSend = &_beforeSend;
     _http = watched.get();
     platform.Http = std::move(watched);
   }
@@ -124,6 +129,7 @@ class MasterLoadTest : public GameTest {
 
   ContentHost _host;
   WatchedHttp* _http = nullptr;
+  std::function<void(const std::string&)> _beforeSend;
 };
 
 // Whether a race could be built on level 1 now.
@@ -384,9 +390,12 @@ TEST_F(MasterLoadTest, AFailedRewriteKeepsTheOldMasterWholeAndIsMadeUpForAtTheNe
   ASSERT_TRUE(Load());
   const auto before = Stored(DBModel::I().Game);
   const auto sql = [](const char* query) { ASSERT_EQ(SQLiteHelper::I().ExecuteWithTransaction(query), 0); };
-  // A view takes the name of one of the last tables, so the rewrite fails when it is nearly through.
-  sql("ALTER TABLE box_coin RENAME TO aside");
-  sql("CREATE VIEW box_coin AS SELECT * FROM aside");
+  // A view takes the name of one of the last tables, so the rewrite fails when it is nearly through. It comes
+  // after the start, which takes away any view that it finds.
+  _beforeSend = [&](const std::string&) {
+    sql("ALTER TABLE box_coin RENAME TO aside");
+    sql("CREATE VIEW box_coin AS SELECT * FROM aside");
+  };
 
   Release(2, "new");
   ASSERT_TRUE(Load());

@@ -203,6 +203,136 @@ TEST_F(SaveTest, AnUnreadableSaveFailsTheStartAndStaysAsItIs) {
   EXPECT_TRUE(Open());
 }
 
+TEST_F(SaveTest, SqlThatASaveCarriesNeverRunsAndItsTablesAndRowsStay) {
+  ASSERT_TRUE(Open());
+  Sql("CREATE TABLE keepsake (note TEXT)");
+  Sql("INSERT INTO keepsake VALUES ('mine')");
+  const std::string whole = ReadFile(_save).value();
+  const auto tables = Stored("SELECT count(*) FROM sqlite_master WHERE type = 'table'");
+
+  struct Case {
+    const char* name;
+    const char* sql;
+    // Whether it stays inert when it is put there while the game runs, until the next start removes it.
+    bool isInertWhenLater;
+  };
+  // Each would, if it ran, hold the game for seconds on end, undo or fail every save, or keep only the last
+  // skin.
+  const Case cases[] = {
+      {"a trigger with a long query",
+       "CREATE TRIGGER spin AFTER INSERT ON player_info BEGIN INSERT INTO keepsake WITH RECURSIVE c(x) AS "
+       "(SELECT 1 UNION ALL SELECT x + 1 FROM c LIMIT 3000000) SELECT max(x) FROM c; END",
+       true},
+      {"a trigger that undoes the save",
+       "CREATE TRIGGER undo AFTER INSERT ON player_info BEGIN UPDATE player_info SET coin = 0, "
+       "current_stage_num = 1; END",
+       true},
+      {"a trigger that fails the save",
+       "CREATE TRIGGER refuse BEFORE INSERT ON player_info BEGIN SELECT RAISE(ABORT, 'no'); END", true},
+      {"a view with a query without end",
+       "CREATE VIEW spin AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT max(x) "
+       "FROM c",
+       true},
+      {"an index that leaves one skin", "CREATE UNIQUE INDEX one_skin ON player_skin (skin_id * 0)", false},
+  };
+  for (const Case& c : cases) {
+    for (const bool isBroughtAlong : {true, false}) {
+      if (!isBroughtAlong && !c.isInertWhenLater) continue;
+      SCOPED_TRACE(fmt::format("{}, {}", c.name, isBroughtAlong ? "brought along" : "put there later"));
+      _dataDirectory.Write("tmp.png", whole);
+      ASSERT_TRUE(Open());
+      Sql(c.sql);
+      if (isBroughtAlong) {
+        ASSERT_TRUE(Open());
+        EXPECT_THAT(_device.LogLines, testing::ElementsAre(HasSubstr("now removed")));
+      }
+
+      Info().Coin = 50;
+      Info().CurrentStageNum = 5;
+      ASSERT_TRUE(Player().PlayerInfo.SaveAll());
+      for (const int skin : {2, 3})
+        Player().PlayerSkin.Add({.Id = Player().PlayerSkin.CreateIndex(), .SkinId = skin});
+      ASSERT_TRUE(Player().PlayerSkin.SaveAll());
+
+      ASSERT_TRUE(Open());
+      EXPECT_EQ(Info().Coin, 50);
+      EXPECT_EQ(Info().CurrentStageNum, 5);
+      EXPECT_EQ(Player().PlayerSkin.Values().size(), 2u);
+      EXPECT_EQ(Stored("SELECT count(*) FROM sqlite_master WHERE type != 'table'"), DataValue(0));
+      EXPECT_EQ(Stored("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), tables);
+      EXPECT_EQ(Stored("SELECT group_concat(note) FROM keepsake"), DataValue("mine"));
+    }
+  }
+
+  // Nor can any other SQL that comes along call the functions that write elsewhere or load code.
+  const std::pair<const char*, const char*> calls[] = {
+      {"SELECT sqlcipher_export('temp');", "not allowed"},
+      {"SELECT load_extension('libm.so.6');", "not authorized"}};
+  for (const auto& [call, refusal] : calls) {
+    EXPECT_TRUE(SQLiteHelper::I().ExecuteQuery(call).Rows.empty()) << call;
+    EXPECT_THAT(SQLiteHelper::I().LastFailure(), HasSubstr(refusal));
+  }
+}
+
+TEST_F(SaveTest, ASaveThatCannotBeWrittenRefusesTheStartAndStaysAsItIs) {
+  ASSERT_TRUE(Open());
+  const std::string whole = ReadFile(_save).value();
+  const auto refusal = [&]() -> std::string {
+    try {
+      Open();
+    } catch (const std::runtime_error& error) {
+      return error.what();
+    }
+    return "";
+  };
+
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    const char* cause;
+  };
+  const auto newerBuild = [&] {
+    const auto definition =
+        std::get<std::string>(Stored("SELECT sql FROM sqlite_master WHERE name = 'player_info'"));
+    Sql("ALTER TABLE player_info RENAME TO older");
+    Sql(definition.substr(0, definition.rfind(')')) + ", newer INTEGER NOT NULL)");
+    Sql("INSERT INTO player_info SELECT *, 7 FROM older");
+    Sql("DROP TABLE older");
+  };
+  const Case cases[] = {
+      {"a column that a newer build fills", newerBuild, "NOT NULL constraint failed: player_info.newer"},
+      {"a file that may only be read", [&] { permissions(_save, std::filesystem::perms::owner_read); },
+       "attempt to write a readonly database"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    _dataDirectory.Write("tmp.png", whole);
+    ASSERT_TRUE(Open());
+    c.damage();
+    // Root may write any file.
+    if (c.name == cases[1].name && access(_save.c_str(), W_OK) == 0) continue;
+    const auto damaged = ReadFile(_save);
+    EXPECT_EQ(refusal(), "cannot write to the saved data " + _save.string() + ": " + c.cause);
+    EXPECT_TRUE(ReadFile(_save) == damaged) << "changed";
+    EXPECT_FALSE(DBModel::I().IsInitialize);
+    permissions(_save, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  }
+}
+
+TEST_F(SaveTest, TheKeyFileIsHeldToOneSizeWhereverItIsRead) {
+  ASSERT_TRUE(Open());
+  const std::string key = SaveFileUtility::GetDBKey();
+  const auto file = _dataDirectory.Path() / "padded.bytes";
+  for (const uintmax_t size : {SaveFileUtility::KeyFileMaxBytes, SaveFileUtility::KeyFileMaxBytes + 1}) {
+    const std::string entry = R"({"DBKey": ")" + key + "\"";
+    _dataDirectory.Write("padded.bytes", entry + std::string(size - entry.size() - 1, ' ') + "}");
+    ASSERT_EQ(file_size(file), size);
+    const bool isTaken = !FindMisfit(file, SaveFileUtility::KeyFileMaxBytes);
+    EXPECT_EQ(isTaken, size == SaveFileUtility::KeyFileMaxBytes);
+    EXPECT_EQ(SaveFileUtility::GetDBKey(file), isTaken ? key : "") << size << " bytes";
+  }
+}
+
 TEST_F(SaveTest, ABadPackagedKeyFileNeitherReplacesAGoodCopyNorLeadsToAPlainSave) {
   const std::optional<std::string> bad[] = {std::nullopt, "", R"({"DBK)", "{}", R"({"DBKey": ""})"};
   for (const auto& content : bad) {

@@ -1,5 +1,8 @@
 #include "data/master/DBModel.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include <fmt/core.h>
 
 #include "data/master/URL.h"
@@ -12,11 +15,26 @@
 namespace tumble {
 namespace {
 
+// A start that would not last: the game refuses it in one line, as it does a data folder that it cannot have.
+[[noreturn]] void RefuseUnwritable(std::string_view failure) {
+  throw std::runtime_error(fmt::format("cannot write to the saved data {}: {}",
+                                       SQLiteHelper::Define::DatabasePath().string(), failure));
+}
+
 bool ReportUnreadable(const std::filesystem::path& file, std::string_view reason = {}) {
   std::string line = "the saved data could not be read: " + file.string();
   if (!reason.empty()) line += " (" + std::string(reason) + ")";
   Platform::Current().Log->Report(line);
   return false;
+}
+
+// A save passed from player to player may carry SQL of its own, which the game takes away.
+void ReportForeign(const std::vector<std::string>& objects) {
+  std::string names;
+  for (const std::string& object : objects) names += (names.empty() ? "" : ", ") + object;
+  Platform::Current().Log->Report(
+      fmt::format("the saved data {} held what this game does not make, now removed: {}",
+                  SQLiteHelper::Define::DatabasePath().string(), names));
 }
 
 // Every save of this game has held the player's three tables and the player's row from its first start on:
@@ -48,9 +66,33 @@ bool MayReplaceKeyFile(const std::filesystem::path& candidate, const std::filesy
 
 Routine DBModel::Init(Action onFailed) {
   if (IsInitialize) co_return;
+  RefuseTooLongPath();
   CopyDataFile();
   if (!LoadPlayer()) co_await FailAndHalt(onFailed);
+  RefuseUnwritableSave();
   IsInitialize = true;
+}
+
+void DBModel::RefuseTooLongPath() {
+  const auto file = SQLiteHelper::Define::DatabasePath();
+  const size_t longest = SQLiteConnection::LongestPath();
+  if (file.native().size() <= longest) return;
+  throw std::runtime_error(
+      fmt::format("cannot use the data folder {}: its path is too long for the database, whose file {} may "
+                  "have a path of "
+                  "at most {} bytes",
+                  file.parent_path().string(), file.filename().string(), longest));
+}
+
+void DBModel::RefuseUnwritableSave() {
+  // What the game writes is tried, and undone. A full disk or another program's lock may pass off, and until
+  // then the player plays on and the game saves later, as it does whenever a save fails.
+  auto& sql = SQLiteHelper::I();
+  const auto write = [&] {
+    return std::ranges::all_of(Player.Tables(), [](const Table* table) { return table->WriteTrial(); });
+  };
+  if (sql.RunAndUndo(write) != SQLiteHelper::Define::SQLITE_OK && sql.WasWriteRefused())
+    RefuseUnwritable(sql.LastFailure());
 }
 
 Routine DBModel::Reset(Action callback, Action onFailed) {
@@ -92,7 +134,7 @@ std::string DBModel::GetMasterDownloadUrl(std::string_view env, MasterType type)
 void DBModel::CopyDataFile() {
   const auto copy = SaveFileUtility::DataPath();
   const auto packaged = Platform::Current().Package->Read(SaveFileUtility::KeyFileName);
-  if (!packaged || packaged == ReadFile(copy)) return;
+  if (!packaged || packaged == ReadFile(copy, SaveFileUtility::KeyFileMaxBytes)) return;
 
   const auto candidate = std::filesystem::path(copy) += ".new";
   std::error_code ignored;
@@ -108,12 +150,20 @@ bool DBModel::LoadPlayer() {
   // any table yet is a first start.
   auto& sql = SQLiteHelper::I();
   std::optional<std::string> damage;
+  std::optional<std::vector<std::string>> foreign;
   const auto load = [&] {
     if (!sql.IsIntact()) return false;
     if (sql.CountTables() > 0) damage = FindMissingPart(Player);
-    return !damage && Player.Init() && Player.CacheFromDB() && Player.PlayerInfo.Value();
+    // Before the first statement that would run any of them.
+    if (!damage) foreign = sql.DropForeignObjects();
+    return foreign && Player.Init() && Player.CacheFromDB() && Player.PlayerInfo.Value();
   };
-  if (sql.RunInTransaction(load) == SQLiteHelper::Define::SQLITE_OK) return true;
+  if (sql.RunInTransaction(load) == SQLiteHelper::Define::SQLITE_OK) {
+    if (!foreign->empty()) ReportForeign(*foreign);
+    return true;
+  }
+  // An older save gains its new columns here, which a file that may only be read does not take.
+  if (!damage && sql.WasWriteRefused()) RefuseUnwritable(sql.LastFailure());
   return ReportUnreadable(SQLiteHelper::Define::DatabasePath(), damage.value_or(sql.LastFailure()));
 }
 

@@ -11,7 +11,9 @@ class DBModel : public Singleton<DBModel> {
  public:
   // Makes the database usable and loads the player's tables, once. A save or key file that cannot be read,
   // and a save that lacks one of the player's tables or the player's row, is left as it is and named on
-  // standard error.
+  // standard error. The start is refused, by a std::runtime_error that names the cause and before the save
+  // is changed, when the save cannot be written or its path is too long for the database. Triggers, views
+  // and indexes in the save are removed, and named on standard error.
   Routine Init(Action onFailed);
   // Runs Init again in full.
   Routine Reset(Action callback, Action onFailed);
@@ -33,7 +35,9 @@ class DBModel : public Singleton<DBModel> {
   bool IsCompleteLoadMasterData = false;
 
  private:
+  static void RefuseTooLongPath();
   bool LoadPlayer();
+  void RefuseUnwritableSave();
 };
 
 }  // namespace tumble

@@ -9,6 +9,31 @@
 #include "framework/NumberText.h"
 
 namespace tumble {
+namespace {
+
+// What a function that only reads may do in its place: fail the statement that called it.
+void RefuseCall(sqlite3_context* context, int, sqlite3_value**) {
+  sqlite3_result_error(context, "not allowed in this game's save", -1);
+}
+
+// A save may have passed through other hands, and its schema may hold SQL of its own: a trigger, or an
+// expression in a table's definition. The game makes tables only and calls no function that changes anything
+// beside its result, so on its connections no trigger fires, and such a function cannot be called at all. The
+// library has no switch of its own for the second: extensions and custom tokenizers are switched off, and the
+// one function that writes, the cipher's export into another database, is replaced by one that refuses.
+bool KeepSchemaInert(sqlite3* handle) {
+  for (const int option : {SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION,
+                           SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER}) {
+    int isOn = 1;
+    if (sqlite3_db_config(handle, option, 0, &isOn) != SQLITE_OK || isOn != 0) return false;
+  }
+  // It takes the name of the database to write to.
+  constexpr int ExportArguments = 1;
+  return sqlite3_create_function_v2(handle, "sqlcipher_export", ExportArguments, SQLITE_UTF8, nullptr,
+                                    RefuseCall, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+}  // namespace
 
 void SQLiteStatement::Finalize::operator()(sqlite3_stmt* handle) const { sqlite3_finalize(handle); }
 
@@ -105,7 +130,18 @@ int SQLiteConnection::Open(const std::filesystem::path& file, const std::string&
     return result;
   }
   sqlite3_busy_timeout(handle, static_cast<int>(lockWait.count()));
-  return sqlite3_key(handle, passphrase.data(), static_cast<int>(passphrase.size()));
+  const int keyed = sqlite3_key(handle, passphrase.data(), static_cast<int>(passphrase.size()));
+  // After the key, which brings the cipher's functions along.
+  if (!KeepSchemaInert(handle)) {
+    _failure = "the save's own SQL could not be switched off";
+    return SQLITE_ERROR;
+  }
+  return keyed;
+}
+
+size_t SQLiteConnection::LongestPath() {
+  constexpr std::string_view JournalSuffix = "-journal";
+  return static_cast<size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - JournalSuffix.size();
 }
 
 std::optional<SQLiteStatement> SQLiteConnection::Prepare(const std::string& query) {
@@ -124,7 +160,9 @@ void SQLiteConnection::NoteFailure() {
   _failure = _handle ? sqlite3_errmsg(_handle.get()) : "out of memory";
   // The library calls a write past the file-size limit an I/O error, which would hide the cause.
   if (_handle && sqlite3_system_errno(_handle.get()) == EFBIG) _failure = std::strerror(EFBIG);
-  _isLockedOut = _handle && sqlite3_errcode(_handle.get()) == SQLITE_BUSY;
+  const int code = _handle ? sqlite3_errcode(_handle.get()) : SQLITE_NOMEM;
+  _isLockedOut = code == SQLITE_BUSY;
+  _isWriteRefused = code == SQLITE_READONLY || code == SQLITE_CONSTRAINT;
 }
 
 bool SQLiteConnection::TransactionRollBack() {

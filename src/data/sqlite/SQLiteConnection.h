@@ -58,6 +58,10 @@ class SQLiteConnection {
   int Open(const std::filesystem::path& file, const std::string& passphrase,
            std::chrono::milliseconds lockWait, Access access = Access::ReadWrite);
 
+  // The longest path of a file that the library opens as a database, in bytes: it keeps room beside it for
+  // the name of the file's journal.
+  static size_t LongestPath();
+
   std::optional<SQLiteStatement> Prepare(const std::string& query);
   // For a statement whose rows are of no interest.
   bool Execute(const std::string& query);
@@ -72,6 +76,9 @@ class SQLiteConnection {
   const std::string& Failure() const { return _failure; }
   // Whether that was another program's lock that outlasted the wait.
   bool IsLockedOut() const { return _isLockedOut; }
+  // Whether it was a write that is refused for good: to a file that may only be read, or of a row that a
+  // table's constraints turn away. A full disk or a lock, by contrast, may pass off.
+  bool IsWriteRefused() const { return _isWriteRefused; }
   // Whether a statement has changed a row since the file was opened.
   bool HasChangedRows() const;
 
@@ -86,6 +93,7 @@ class SQLiteConnection {
   std::unique_ptr<sqlite3, Close> _handle;
   std::string _failure;
   bool _isLockedOut = false;
+  bool _isWriteRefused = false;
 };
 
 }  // namespace tumble

@@ -41,6 +41,13 @@ DataValue FirstValue(const DataTable& table) {
   return table.Rows.empty() ? DataValue() : table[0][table.Columns.front()];
 }
 
+// A name that the file holds, as SQL reads it whatever its characters.
+std::string QuoteName(const std::string& name) {
+  std::string quoted = "\"";
+  for (const char c : name) quoted.append(c == '"' ? 2 : 1, c);
+  return quoted + '"';
+}
+
 int CountIn(const DataTable& table) {
   const DataValue count = FirstValue(table);
   return std::holds_alternative<int64_t>(count) ? static_cast<int>(std::get<int64_t>(count)) : 0;
@@ -158,6 +165,45 @@ int SQLiteHelper::RunInTransactionWaitingFully(const std::function<bool()>& work
   return RunInTransaction(work);
 }
 
+int SQLiteHelper::RunAndUndo(const std::function<bool()>& work) {
+  if (_isInTransaction) return Define::SQLITE_ERROR;
+  const int result = Run([&] {
+    _isInTransaction = true;
+    const AtScopeEnd leave([this] { _isInTransaction = false; });
+    if (!DatabasePtr->TransactionStart()) return false;
+    const bool isDone = work();
+    return DatabasePtr->TransactionRollBack() && isDone;
+  });
+  return result == Define::SQLITE_OK ? result : Define::SQLITE_ERROR;
+}
+
+std::optional<std::vector<std::string>> SQLiteHelper::DropForeignObjects() {
+  // A view's own triggers go with it, and those of a table that a view stands on stay, so triggers go first.
+  constexpr std::pair<std::string_view, std::string_view> Kinds[] = {
+      {"trigger", "TRIGGER"}, {"view", "VIEW"}, {"index", "INDEX"}};
+  std::vector<std::string> dropped;
+  const int result = Run([&] {
+    for (const auto& [kind, keyword] : Kinds) {
+      // An index that a table's own constraint makes has no statement, and goes only with its table.
+      auto list = DatabasePtr->Prepare(
+          fmt::format("SELECT name FROM sqlite_master WHERE type = '{}' AND sql IS NOT NULL;", kind));
+      const auto found = list ? list->CreateDataTable() : std::nullopt;
+      if (!found) return false;
+      list.reset();
+      for (const DataRow& row : found->Rows) {
+        const auto* name = std::get_if<std::string>(&row["name"]);
+        if (!name) return false;
+        if (!DatabasePtr->Execute(fmt::format("DROP {} IF EXISTS {};", keyword, QuoteName(*name))))
+          return false;
+        dropped.push_back(fmt::format("{} {}", kind, *name));
+      }
+    }
+    return true;
+  });
+  if (result != Define::SQLITE_OK) return std::nullopt;
+  return dropped;
+}
+
 DataTable SQLiteHelper::GetAllData(std::string_view tableName) {
   return ExecuteQuery(fmt::format("SELECT * FROM {};", tableName));
 }
@@ -213,6 +259,7 @@ int SQLiteHelper::Run(const std::function<bool()>& work) {
   const int result = Run(work);
   // Another program's shared lock keeps out writes but not reads, so only a write shows that it is gone.
   if (result != Define::SQLITE_OK && DatabasePtr->IsLockedOut()) _isLockedOut = true;
+  _wasWriteRefused = result != Define::SQLITE_OK && DatabasePtr->IsWriteRefused();
   if (result == Define::SQLITE_OK && DatabasePtr->HasChangedRows()) _isLockedOut = false;
   if (result != Define::SQLITE_OK && !DatabasePtr->Failure().empty()) _lastFailure = DatabasePtr->Failure();
   return result;

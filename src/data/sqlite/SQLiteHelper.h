@@ -69,6 +69,15 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
   // The same, waiting the full time for another program's lock even after one has kept an operation out,
   // unless an operation further out has opened the file already.
   int RunInTransactionWaitingFully(const std::function<bool()>& work);
+  // Runs `work` in a transaction that is always rolled back, to learn whether its writes would go through
+  // without changing the file. Unlike a commit, that rollback does not wait for another program's shared
+  // lock. Not inside another transaction.
+  int RunAndUndo(const std::function<bool()>& work);
+
+  // Drops every trigger, view and index: the game makes none of them, so they came from elsewhere, and would
+  // run SQL that the game does not know. Tables and their rows stay, whoever made them. What was dropped, as
+  // "trigger name"; nothing when a drop failed.
+  std::optional<std::vector<std::string>> DropForeignObjects();
 
   DataTable GetAllData(std::string_view tableName);
   DataTable ExecuteQuery(const std::string& query);
@@ -83,6 +92,8 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
   static bool IsFileEmpty();
   // What the library said of the last operation that failed, for a report.
   const std::string& LastFailure() const { return _lastFailure; }
+  // Whether it was a write that the file or its tables refuse for good.
+  bool WasWriteRefused() const { return _wasWriteRefused; }
 
  private:
   // Opens the file for `work`, unless an operation further out has it open already.
@@ -95,6 +106,7 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
   bool _isInTransaction = false;
   bool _isLockedOut = false;
   bool _isWaitingFully = false;
+  bool _wasWriteRefused = false;
   std::string _lastFailure;
 };
 

@@ -63,6 +63,12 @@ class BaseDAO : public Table {
 
   RecordList Records() const override { return RecordsWhere(nullptr); }
 
+  std::shared_ptr<const BaseDTO> NewRecord(int id) const override {
+    auto record = std::make_shared<std::remove_const_t<T>>();
+    record->Id = id;
+    return record;
+  }
+
   void ClearCache() override { _cache.clear(); }
 
   bool CacheRow(const DataRow& row) override {

@@ -99,6 +99,13 @@ bool Table::Write(const RecordList& records) const {
       [&] { return CreateOrMigrate(false) && IsOk(sql.InsertData(_tableName, _columns, records)); }));
 }
 
+bool Table::WriteTrial() const {
+  const auto blank = NewRecord(1);
+  RecordList records = Records();
+  if (records.empty()) records.push_back(blank.get());
+  return IsOk(SQLiteHelper::I().InsertData(_tableName, _columns, records));
+}
+
 bool Table::Rewrite() {
   auto& sql = SQLiteHelper::I();
   return IsOk(sql.RunInTransaction([&] {

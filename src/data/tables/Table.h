@@ -39,6 +39,9 @@ class Table {
   const std::vector<size_t>& RepeatedRows() const { return _repeatedRows; }
   // Such as "stage, row 3": the cached record at that index, with its row counted as in its payload.
   std::string RowName(size_t index) const;
+  // Writes every cached record, or a new one with id 1 when there is none, as the first that the game adds.
+  // Only for a trial that is undone: a new record is not cached. False when the write failed.
+  bool WriteTrial() const;
 
  protected:
   explicit Table(std::string_view tableName) : _tableName(tableName) {}
@@ -54,6 +57,8 @@ class Table {
 
  private:
   virtual RecordList Records() const = 0;
+  // A record of defaults with that id. Shared, which deletes it as what it is.
+  virtual std::shared_ptr<const BaseDTO> NewRecord(int id) const = 0;
   virtual void ClearCache() = 0;
   // Appends the row's record to the cache. False when the row makes none.
   virtual bool CacheRow(const DataRow& row) = 0;
