@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
 #include "data/sqlite/SQLiteHelper.h"
@@ -49,7 +50,8 @@ class ExecutableTest : public testing::Test {
 
   // On a display the game also tells the player in a box, and waits until they close it. Whatever the reason,
   // the refused start leaves the folders as they were.
-  void ExpectRefusal(const std::vector<std::string>& options, const std::string& reason) const {
+  void ExpectRefusal(const std::vector<std::string>& options, const std::string& reason,
+                     size_t longest = LongestRefusal) const {
     const auto before = FilesIn(_home.Path());
     ChildProcess game(Command(options));
     if (std::getenv("DISPLAY")) {
@@ -59,7 +61,7 @@ class ExecutableTest : public testing::Test {
     EXPECT_EQ(game.Wait(), EXIT_FAILURE) << reason;
     EXPECT_THAT(game.Errors(), HasSubstr(reason));
     EXPECT_EQ(std::ranges::count(game.Errors(), '\n'), 1) << game.Errors();
-    EXPECT_LE(game.Errors().size(), LongestRefusal);
+    EXPECT_LE(game.Errors().size(), longest);
     EXPECT_EQ(FilesIn(_home.Path()), before) << reason;
   }
 
@@ -193,6 +195,37 @@ TEST_F(ExecutableTest, RefusesADataFolderThatItCannotHaveAndSaysSoAlsoOnADisplay
     const DataFolder perUser({});
     ExpectRefusal({}, "in use");
   }
+}
+
+TEST_F(ExecutableTest, RefusesASaveThatItCannotWriteOrWhosePathIsTooLongForTheDatabase) {
+  const VirtualDisplay display;
+  const auto save = _home.Path() / "save";
+  ChildProcess first({BuiltProgram("tumble-autoplay"), "--data-dir", save, "--races", "0"});
+  ASSERT_EQ(first.Wait(), EXIT_SUCCESS) << first.Errors();
+  // A newer build's table, with a column that this one cannot fill, as the sqlcipher shell makes it.
+  const std::string key = nlohmann::json::parse(std::ifstream(save / SaveFileUtility::KeyFileName))["DBKey"];
+  ChildProcess shell(
+      {"sqlcipher", "-bail", "-cmd", "PRAGMA key = \"" + key + "\";", (save / "tmp.png").string(),
+       "CREATE TABLE newer (id INTEGER PRIMARY KEY NOT NULL, in_game_play_count INTEGER NOT NULL, "
+       "out_game_start_up_count INTEGER NOT NULL, out_game_skin_unlock_count INTEGER NOT NULL, "
+       "app_start_count INTEGER NOT NULL, field INTEGER NOT NULL); "
+       "INSERT INTO newer SELECT *, 7 FROM player_analytics; DROP TABLE player_analytics; "
+       "ALTER TABLE newer RENAME TO player_analytics;"});
+  ASSERT_EQ(shell.Wait(), EXIT_SUCCESS) << shell.Errors();
+  ExpectRefusal({"--data-dir", save}, "cannot write to the saved data " + (save / "tmp.png").string() +
+                                          ": NOT NULL constraint failed: player_analytics.field");
+
+  // The library keeps room beside the file for its journal's name.
+  auto deep = _home.Path() / "deep";
+  while (deep.native().size() + 1 + 100 < 497) deep /= std::string(100, 'd');
+  const auto tooDeep = deep / std::string(497 - deep.native().size() - 1, 'd');
+  const auto deepEnough = deep / std::string(496 - deep.native().size() - 1, 'd');
+  ASSERT_EQ(tooDeep.native().size(), 497u);
+  ExpectRefusal({"--data-dir", tooDeep},
+                "cannot use the data folder " + tooDeep.string() + ": its path is too long for the database",
+                2 * tooDeep.native().size());
+  ChildProcess fits({BuiltProgram("tumble-autoplay"), "--data-dir", deepEnough, "--races", "0"});
+  EXPECT_EQ(fits.Wait(), EXIT_SUCCESS) << fits.Errors();
 }
 
 TEST_F(ExecutableTest, TakesAnEmptyOrRelativeDataHomeForNone) {

@@ -301,6 +301,12 @@ TEST_F(SaveTest, ASaveThatCannotBeWrittenRefusesTheStartAndStaysAsItIs) {
   };
   const Case cases[] = {
       {"a column that a newer build fills", newerBuild, "NOT NULL constraint failed: player_info.newer"},
+      {"a table that lacks a column before its last",
+       [&] {
+         Sql("DROP TABLE player_skin");
+         Sql("CREATE TABLE player_skin (id INTEGER PRIMARY KEY NOT NULL, other INTEGER)");
+       },
+       "table player_skin has no column named skin_id"},
       {"a file that may only be read", [&] { permissions(_save, std::filesystem::perms::owner_read); },
        "attempt to write a readonly database"},
   };
@@ -310,7 +316,7 @@ TEST_F(SaveTest, ASaveThatCannotBeWrittenRefusesTheStartAndStaysAsItIs) {
     ASSERT_TRUE(Open());
     c.damage();
     // Root may write any file.
-    if (c.name == cases[1].name && access(_save.c_str(), W_OK) == 0) continue;
+    if (c.name == cases[2].name && access(_save.c_str(), W_OK) == 0) continue;
     const auto damaged = ReadFile(_save);
     EXPECT_EQ(refusal(), "cannot write to the saved data " + _save.string() + ": " + c.cause);
     EXPECT_TRUE(ReadFile(_save) == damaged) << "changed";

@@ -91,8 +91,8 @@ void DBModel::RefuseUnwritableSave() {
   const auto write = [&] {
     return std::ranges::all_of(Player.Tables(), [](const Table* table) { return table->WriteTrial(); });
   };
-  if (sql.RunAndUndo(write) != SQLiteHelper::Define::SQLITE_OK && sql.WasWriteRefused())
-    RefuseUnwritable(sql.LastFailure());
+  if (sql.RunAndUndo(write) != SQLiteHelper::Define::SQLITE_OK && !sql.MayFailurePassOff())
+    RefuseUnwritable(sql.LastFailure().empty() ? "the write was refused" : sql.LastFailure());
 }
 
 Routine DBModel::Reset(Action callback, Action onFailed) {
@@ -163,7 +163,7 @@ bool DBModel::LoadPlayer() {
     return true;
   }
   // An older save gains its new columns here, which a file that may only be read does not take.
-  if (!damage && sql.WasWriteRefused()) RefuseUnwritable(sql.LastFailure());
+  if (!damage && sql.WasReadOnly()) RefuseUnwritable(sql.LastFailure());
   return ReportUnreadable(SQLiteHelper::Define::DatabasePath(), damage.value_or(sql.LastFailure()));
 }
 

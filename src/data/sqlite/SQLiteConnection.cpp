@@ -162,7 +162,9 @@ void SQLiteConnection::NoteFailure() {
   if (_handle && sqlite3_system_errno(_handle.get()) == EFBIG) _failure = std::strerror(EFBIG);
   const int code = _handle ? sqlite3_errcode(_handle.get()) : SQLITE_NOMEM;
   _isLockedOut = code == SQLITE_BUSY;
-  _isWriteRefused = code == SQLITE_READONLY || code == SQLITE_CONSTRAINT;
+  _isReadOnly = code == SQLITE_READONLY;
+  _mayPassOff = code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_FULL || code == SQLITE_IOERR ||
+                code == SQLITE_NOMEM || code == SQLITE_INTERRUPT;
 }
 
 bool SQLiteConnection::TransactionRollBack() {

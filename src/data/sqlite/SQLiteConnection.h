@@ -76,9 +76,11 @@ class SQLiteConnection {
   const std::string& Failure() const { return _failure; }
   // Whether that was another program's lock that outlasted the wait.
   bool IsLockedOut() const { return _isLockedOut; }
-  // Whether it was a write that is refused for good: to a file that may only be read, or of a row that a
-  // table's constraints turn away. A full disk or a lock, by contrast, may pass off.
-  bool IsWriteRefused() const { return _isWriteRefused; }
+  // Whether it was a write to a file that may only be read.
+  bool IsReadOnly() const { return _isReadOnly; }
+  // Whether it may pass off, as a full disk, a failing device or a lock may; unlike a table that turns the
+  // row away, or a file that may only be read.
+  bool MayPassOff() const { return _mayPassOff; }
   // Whether a statement has changed a row since the file was opened.
   bool HasChangedRows() const;
 
@@ -93,7 +95,8 @@ class SQLiteConnection {
   std::unique_ptr<sqlite3, Close> _handle;
   std::string _failure;
   bool _isLockedOut = false;
-  bool _isWriteRefused = false;
+  bool _isReadOnly = false;
+  bool _mayPassOff = false;
 };
 
 }  // namespace tumble

@@ -259,7 +259,8 @@ int SQLiteHelper::Run(const std::function<bool()>& work) {
   const int result = Run(work);
   // Another program's shared lock keeps out writes but not reads, so only a write shows that it is gone.
   if (result != Define::SQLITE_OK && DatabasePtr->IsLockedOut()) _isLockedOut = true;
-  _wasWriteRefused = result != Define::SQLITE_OK && DatabasePtr->IsWriteRefused();
+  _wasReadOnly = result != Define::SQLITE_OK && DatabasePtr->IsReadOnly();
+  _mayFailurePassOff = result != Define::SQLITE_OK && DatabasePtr->MayPassOff();
   if (result == Define::SQLITE_OK && DatabasePtr->HasChangedRows()) _isLockedOut = false;
   if (result != Define::SQLITE_OK && !DatabasePtr->Failure().empty()) _lastFailure = DatabasePtr->Failure();
   return result;

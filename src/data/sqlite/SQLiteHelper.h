@@ -92,8 +92,10 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
   static bool IsFileEmpty();
   // What the library said of the last operation that failed, for a report.
   const std::string& LastFailure() const { return _lastFailure; }
-  // Whether it was a write that the file or its tables refuse for good.
-  bool WasWriteRefused() const { return _wasWriteRefused; }
+  // Whether it was a write to a file that this user may only read.
+  bool WasReadOnly() const { return _wasReadOnly; }
+  // Whether it may pass off, as a full disk or another program's lock may.
+  bool MayFailurePassOff() const { return _mayFailurePassOff; }
 
  private:
   // Opens the file for `work`, unless an operation further out has it open already.
@@ -106,7 +108,8 @@ class SQLiteHelper : public Singleton<SQLiteHelper> {
   bool _isInTransaction = false;
   bool _isLockedOut = false;
   bool _isWaitingFully = false;
-  bool _wasWriteRefused = false;
+  bool _wasReadOnly = false;
+  bool _mayFailurePassOff = false;
   std::string _lastFailure;
 };
 
