@@ -1,9 +1,11 @@
 #include "platform/desktop/StopNotice.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <string>
 
 #include <SDL.h>
 #include <sys/wait.h>
@@ -18,12 +20,34 @@ constexpr std::array EndingSignals = {SIGINT, SIGTERM, SIGHUP};
 
 volatile std::sig_atomic_t boxGroup = 0;
 
+// The box does not wrap its text, and a line wider than the screen loses both its ends, where the cause and
+// the file stand. Lines break between words, and a long path also after any of its slashes.
+std::string WrapForBox(const std::string& text) {
+  constexpr size_t LineLength = 72;
+  std::string wrapped;
+  std::string line;
+  for (const char c : text) {
+    line += c;
+    if (line.size() < LineLength) continue;
+    // After the last space or slash, or else where the line is full.
+    const size_t space = line.find_last_of(' ');
+    const size_t slash = line.find_last_of('/');
+    const size_t last = space == line.npos ? slash : slash == line.npos ? space : std::max(space, slash);
+    const size_t cut = last == line.npos || last == 0 ? line.size() : last + 1;
+    std::string head = line.substr(0, cut);
+    if (head.back() == ' ') head.pop_back();
+    wrapped += head + '\n';
+    line.erase(0, cut);
+  }
+  return wrapped + line;
+}
+
 void CloseBox(int) {
   if (boxGroup > 0) kill(-boxGroup, SIGKILL);
 }
 
 bool ShowBox(const std::string& text) {
-  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, GameTitle, text.c_str(), nullptr) == 0;
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, GameTitle, WrapForBox(text).c_str(), nullptr) == 0;
 }
 
 sigset_t EndingSet() {
