@@ -150,9 +150,110 @@ save_damage() {
   echo "${#cuts[@]} cut saves and 4 with a part of the player's gone were left as they were"
 }
 
+# non_tables: what the save holds besides tables, one "type name" a line.
+non_tables() { sql "SELECT type || ' ' || name FROM sqlite_master WHERE type != 'table' ORDER BY 1;"; }
+
+# rows_of_all_tables: every row of every table but the player's, which the races change, and the game's masters.
+rows_of_all_tables() { sql $'\n.dump' | grep '^INSERT INTO' | grep -v '^INSERT INTO "\?player_' | sort | cksum; }
+
+# A save from another player, with SQL of its own: a trigger that never ends, one that undoes every save, one that
+# fails every save, and views, one of them with a query that never ends. Races in it must be saved and read back
+# at the next start, and every table and row must stay.
+save_foreign_sql() {
+  local rounds=$1 tables rows i
+  start_afresh 3
+  sql "CREATE TABLE keepsake (note TEXT); INSERT INTO keepsake VALUES ('mine');
+    CREATE TRIGGER spin AFTER INSERT ON player_info BEGIN
+      INSERT INTO keepsake WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT max(x) FROM c; END;
+    CREATE TRIGGER undo AFTER UPDATE ON player_info BEGIN UPDATE player_info SET coin = 0, current_stage_num = 1; END;
+    CREATE TRIGGER undo_replaced AFTER INSERT ON player_info BEGIN
+      UPDATE player_info SET coin = 0, current_stage_num = 1; END;
+    CREATE TRIGGER refuse BEFORE INSERT ON player_skin BEGIN SELECT RAISE(ABORT, 'no'); END;
+    CREATE VIEW spin_view AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT max(x) FROM c;
+    CREATE VIEW coins AS SELECT coin FROM player_info;"
+  [[ $(non_tables | wc -l) == 6 ]] || fail "foreign SQL: it was not planted: $(non_tables)"
+  tables=$(sql "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY 1;")
+  rows=$(rows_of_all_tables)
+
+  for ((i = 0; i < rounds; ++i)); do
+    status=0
+    timeout 300 "$bin/tumble-autoplay" --data-dir "$data" --races 3 --style good --seed $RANDOM >"$work/out" \
+      2>"$work/errors" || status=$?
+    ((status == 0)) || fail "foreign SQL: the game ended with status $status: $(<"$work/errors")"
+    expect_race_saved "foreign SQL, round $((i + 1))"
+    [[ -z $(non_tables) ]] || fail "foreign SQL: the save still holds $(non_tables)"
+    if ((i == 0)); then
+      grep -qF "now removed: trigger spin, trigger undo, trigger undo_replaced, trigger refuse, view spin_view, view coins" \
+        "$work/errors" || fail "foreign SQL: its removal was not named: $(<"$work/errors")"
+    fi
+  done
+  [[ $(sql "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY 1;") == "$tables" ]] ||
+    fail "foreign SQL: the tables changed"
+  [[ $(rows_of_all_tables) == "$rows" ]] || fail "foreign SQL: a row of a table changed"
+  [[ $(sql 'SELECT note FROM keepsake;') == mine ]] || fail "foreign SQL: its table lost its row"
+  [[ $(drill) == "$(stored_coins)" ]] || fail "foreign SQL: the next start did not find the coins"
+  echo "a save with 4 triggers and 2 views of its own kept every race of $rounds games, and every table and row"
+}
+
+# folder_state FOLDER: each file's name, kind, owner, mode and content.
+folder_state() {
+  [[ ! -e $1 ]] || { find "$1" -printf '%p %y %u %m\n' && find "$1" -type f -exec md5sum {} +; } | sort
+}
+
+# expect_refusal WHEN FOLDER WORDS COMMAND...: the start stops in one line that holds the words, and the folder stays
+# as it was, or absent.
+expect_refusal() {
+  local when=$1 folder=$2 words=$3 before
+  shift 3
+  before=$(folder_state "$folder")
+  ! "$@" >/dev/null 2>"$work/errors" || fail "$when: the game started"
+  grep -qF "$words" "$work/errors" || fail "$when: $(<"$work/errors")"
+  [[ $(wc -l <"$work/errors") == 1 ]] || fail "$when: more than one line: $(<"$work/errors")"
+  [[ $(folder_state "$folder") == "$before" ]] || fail "$when: the folder changed"
+}
+
+# A save that this user cannot write, because another user's copy stands in its place or because a newer build's
+# table has a column that this one cannot fill, and a data folder whose path is too long for the database: each
+# start is refused before anything is written.
+save_unwritable() {
+  local folder definition deep=$work/deep
+  start_afresh 1
+  definition=$(sql "SELECT sql FROM sqlite_master WHERE name = 'player_info';")
+  sql "ALTER TABLE player_info RENAME TO older; ${definition% )}, newer INTEGER NOT NULL );
+    INSERT INTO player_info SELECT *, 7 FROM older; DROP TABLE older;"
+  expect_refusal "a newer build's save" "$data" "cannot write to the saved data $data/tmp.png: NOT NULL constraint failed" drill
+
+  if ((EUID == 0)) && { id tumbleneighbour &>/dev/null || useradd -m tumbleneighbour 2>/dev/null; }; then
+    folder=$work/neighbour
+    chmod 711 "$work"
+    mkdir "$folder" && chown tumbleneighbour "$folder"
+    runuser -u tumbleneighbour -- "$bin/tumble-drill" --data-dir "$folder/save" --saves 1 >/dev/null ||
+      fail "the second user's first start failed"
+    cp "$folder/save/tmp.png" "$work/theirs"
+    rm "$folder/save/tmp.png"
+    cp "$work/theirs" "$folder/save/tmp.png" && chmod 644 "$folder/save/tmp.png"
+    expect_refusal "root's save in the second user's folder" "$folder" \
+      "cannot write to the saved data $folder/save/tmp.png: attempt to write a readonly database" \
+      runuser -u tumbleneighbour -- "$bin/tumble-drill" --data-dir "$folder/save" --saves 1
+    chown tumbleneighbour "$folder/save/tmp.png"
+    runuser -u tumbleneighbour -- "$bin/tumble-drill" --data-dir "$folder/save" --saves 1 >/dev/null ||
+      fail "the second user's own save again: the start failed"
+  fi
+
+  # The library keeps room beside the file for its journal's name: 496 bytes pass, 497 do not.
+  while ((${#deep} + 101 < 497)); do deep+=/$(printf 'd%.0s' {1..100}); done
+  expect_refusal "a path of 497 bytes" "$work/deep" "its path is too long for the database" \
+    "$bin/tumble-drill" --data-dir "$deep/$(printf 'd%.0s' $(seq $((497 - ${#deep} - 1))))" --saves 1
+  "$bin/tumble-drill" --data-dir "$deep/$(printf 'd%.0s' $(seq $((496 - ${#deep} - 1))))" --saves 1 >/dev/null ||
+    fail "a path of 496 bytes: the start failed"
+  echo "a newer build's save, another user's save and a data folder with a path of 497 bytes were each refused"
+}
+
 saves() {
   local size=${size:-4096} holder status
   save_locks $((size < 100 ? 1 : 3))
   save_keys
   save_damage "$size"
+  save_foreign_sql $((size < 100 ? 1 : 3))
+  save_unwritable
 }
