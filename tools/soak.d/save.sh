@@ -200,9 +200,9 @@ folder_state() {
   [[ ! -e $1 ]] || { find "$1" -printf '%p %y %u %m\n' && find "$1" -type f -exec md5sum {} +; } | sort
 }
 
-# expect_refusal WHEN FOLDER WORDS COMMAND...: the start stops in one line that holds the words, and the folder stays
+# expect_save_refusal WHEN FOLDER WORDS COMMAND...: the start stops in one line that holds the words, and the folder stays
 # as it was, or absent.
-expect_refusal() {
+expect_save_refusal() {
   local when=$1 folder=$2 words=$3 before
   shift 3
   before=$(folder_state "$folder")
@@ -221,7 +221,7 @@ save_unwritable() {
   definition=$(sql "SELECT sql FROM sqlite_master WHERE name = 'player_info';")
   sql "ALTER TABLE player_info RENAME TO older; ${definition% )}, newer INTEGER NOT NULL );
     INSERT INTO player_info SELECT *, 7 FROM older; DROP TABLE older;"
-  expect_refusal "a newer build's save" "$data" "cannot write to the saved data $data/tmp.png: NOT NULL constraint failed" drill
+  expect_save_refusal "a newer build's save" "$data" "cannot write to the saved data $data/tmp.png: NOT NULL constraint failed" drill
 
   if ((EUID == 0)) && { id tumbleneighbour &>/dev/null || useradd -m tumbleneighbour 2>/dev/null; }; then
     folder=$work/neighbour
@@ -232,7 +232,7 @@ save_unwritable() {
     cp "$folder/save/tmp.png" "$work/theirs"
     rm "$folder/save/tmp.png"
     cp "$work/theirs" "$folder/save/tmp.png" && chmod 644 "$folder/save/tmp.png"
-    expect_refusal "root's save in the second user's folder" "$folder" \
+    expect_save_refusal "root's save in the second user's folder" "$folder" \
       "cannot write to the saved data $folder/save/tmp.png: attempt to write a readonly database" \
       runuser -u tumbleneighbour -- "$bin/tumble-drill" --data-dir "$folder/save" --saves 1
     chown tumbleneighbour "$folder/save/tmp.png"
@@ -242,7 +242,7 @@ save_unwritable() {
 
   # The library keeps room beside the file for its journal's name: 496 bytes pass, 497 do not.
   while ((${#deep} + 101 < 497)); do deep+=/$(printf 'd%.0s' {1..100}); done
-  expect_refusal "a path of 497 bytes" "$work/deep" "its path is too long for the database" \
+  expect_save_refusal "a path of 497 bytes" "$work/deep" "its path is too long for the database" \
     "$bin/tumble-drill" --data-dir "$deep/$(printf 'd%.0s' $(seq $((497 - ${#deep} - 1))))" --saves 1
   "$bin/tumble-drill" --data-dir "$deep/$(printf 'd%.0s' $(seq $((496 - ${#deep} - 1))))" --saves 1 >/dev/null ||
     fail "a path of 496 bytes: the start failed"

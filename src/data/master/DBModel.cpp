@@ -77,11 +77,11 @@ void DBModel::RefuseTooLongPath() {
   const auto file = SQLiteHelper::Define::DatabasePath();
   const size_t longest = SQLiteConnection::LongestPath();
   if (file.native().size() <= longest) return;
+  const std::string folder = file.parent_path().string();
   throw std::runtime_error(
-      fmt::format("cannot use the data folder {}: its path is too long for the database, whose file {} may "
-                  "have a path of "
-                  "at most {} bytes",
-                  file.parent_path().string(), file.filename().string(), longest));
+      fmt::format("cannot use the data folder {}: its path is too long for the database, "
+                  "whose file {} may have a path of at most {} bytes",
+                  folder, file.filename().string(), longest));
 }
 
 void DBModel::RefuseUnwritableSave() {
@@ -154,7 +154,7 @@ bool DBModel::LoadPlayer() {
   const auto load = [&] {
     if (!sql.IsIntact()) return false;
     if (sql.CountTables() > 0) damage = FindMissingPart(Player);
-    // Before the first statement that would run any of them.
+    // Before the player's tables are touched, on which a trigger, a view or an index could act.
     if (!damage) foreign = sql.DropForeignObjects();
     return foreign && Player.Init() && Player.CacheFromDB() && Player.PlayerInfo.Value();
   };

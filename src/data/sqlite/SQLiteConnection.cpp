@@ -11,16 +11,17 @@
 namespace tumble {
 namespace {
 
-// What a function that only reads may do in its place: fail the statement that called it.
+// Stands in for a function that must not run, and fails the statement that calls it.
 void RefuseCall(sqlite3_context* context, int, sqlite3_value**) {
   sqlite3_result_error(context, "not allowed in this game's save", -1);
 }
 
 // A save may have passed through other hands, and its schema may hold SQL of its own: a trigger, or an
 // expression in a table's definition. The game makes tables only and calls no function that changes anything
-// beside its result, so on its connections no trigger fires, and such a function cannot be called at all. The
-// library has no switch of its own for the second: extensions and custom tokenizers are switched off, and the
-// one function that writes, the cipher's export into another database, is replaced by one that refuses.
+// beside its result, so on its connections no trigger fires, and such a function cannot be called at all.
+// This version of the library has no switch for the second: extensions and custom tokenizers are switched
+// off, and the one function that writes, the cipher's export into another database, is replaced by one that
+// refuses.
 bool KeepSchemaInert(sqlite3* handle) {
   for (const int option : {SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION,
                            SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER}) {
