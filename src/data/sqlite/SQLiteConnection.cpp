@@ -165,7 +165,7 @@ void SQLiteConnection::NoteFailure() {
   _isLockedOut = code == SQLITE_BUSY;
   _isReadOnly = code == SQLITE_READONLY;
   _mayPassOff = code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_FULL || code == SQLITE_IOERR ||
-                code == SQLITE_NOMEM || code == SQLITE_INTERRUPT;
+                code == SQLITE_NOMEM || code == SQLITE_INTERRUPT || code == SQLITE_CANTOPEN;
 }
 
 bool SQLiteConnection::TransactionRollBack() {

@@ -78,8 +78,8 @@ class SQLiteConnection {
   bool IsLockedOut() const { return _isLockedOut; }
   // Whether it was a write to a file that may only be read.
   bool IsReadOnly() const { return _isReadOnly; }
-  // Whether it may pass off, as a full disk, a failing device or a lock may; unlike a table that turns the
-  // row away, or a file that may only be read.
+  // Whether it may pass off, as a full disk, a failing device, a lock or a want of descriptors may; unlike a
+  // table that turns the row away, or a file that may only be read.
   bool MayPassOff() const { return _mayPassOff; }
   // Whether a statement has changed a row since the file was opened.
   bool HasChangedRows() const;

@@ -254,6 +254,9 @@ int SQLiteHelper::Run(const std::function<bool()>& work) {
   if (DatabasePtr) return work() ? Define::SQLITE_OK : Define::SQLITE_ERROR;
 
   _lastFailure.clear();
+  // A file that opened for the load and does not open now, for want of a descriptor say, is no lasting fault.
+  _wasReadOnly = false;
+  _mayFailurePassOff = true;
   if (const int result = Open(); result != Define::SQLITE_OK) return result;
   const AtScopeEnd close([this] { Close(); });
   const int result = Run(work);
