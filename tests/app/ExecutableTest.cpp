@@ -341,7 +341,11 @@ TEST_F(ExecutableTest, NamesWhatItCannotOpenForWantOfFileDescriptors) {
   for (const int descriptors : {8, 9, 10, 11}) {
     SCOPED_TRACE(descriptors);
     ChildProcess game({"prlimit", fmt::format("--nofile={}", descriptors), _program});
-    CloseNoticeBox(game);
+    // Where even the graphics driver finds no descriptor, the display's library may end the game before the
+    // box can show, as on a bare system, while the driver's own line names the failed open.
+    std::string box;
+    ASSERT_TRUE(Eventually([&] { return !(box = NoticeBox()).empty() || !game.IsRunning(); }));
+    if (!box.empty()) VirtualDisplay::Do({"key", "--window", box, "Return"});
     EXPECT_EQ(game.Wait(), EXIT_FAILURE);
     EXPECT_THAT(game.Errors(), HasSubstr("Too many open files"));
   }

@@ -227,16 +227,20 @@ save_unwritable() {
     folder=$work/neighbour
     chmod 711 "$work"
     mkdir "$folder" && chown tumbleneighbour "$folder"
-    runuser -u tumbleneighbour -- "$bin/tumble-drill" --data-dir "$folder/save" --saves 1 >/dev/null ||
+    # A copy of the game that the second user may run, wherever root's build stands.
+    local neighbours=$work/neighbour-build
+    mkdir -p "$neighbours/share" && cp "$bin/tumble-drill" "$neighbours" &&
+      cp -RL "$bin/share/tumble-trek" "$neighbours/share" && chmod -R a+rX "$neighbours"
+    runuser -u tumbleneighbour -- "$neighbours/tumble-drill" --data-dir "$folder/save" --saves 1 >/dev/null ||
       fail "the second user's first start failed"
     cp "$folder/save/tmp.png" "$work/theirs"
     rm "$folder/save/tmp.png"
     cp "$work/theirs" "$folder/save/tmp.png" && chmod 644 "$folder/save/tmp.png"
     expect_save_refusal "root's save in the second user's folder" "$folder" \
       "cannot write to the saved data $folder/save/tmp.png: attempt to write a readonly database" \
-      runuser -u tumbleneighbour -- "$bin/tumble-drill" --data-dir "$folder/save" --saves 1
+      runuser -u tumbleneighbour -- "$neighbours/tumble-drill" --data-dir "$folder/save" --saves 1
     chown tumbleneighbour "$folder/save/tmp.png"
-    runuser -u tumbleneighbour -- "$bin/tumble-drill" --data-dir "$folder/save" --saves 1 >/dev/null ||
+    runuser -u tumbleneighbour -- "$neighbours/tumble-drill" --data-dir "$folder/save" --saves 1 >/dev/null ||
       fail "the second user's own save again: the start failed"
   fi
 
