@@ -125,9 +125,12 @@ absurd_case() {
   for run in "--level 30 --render-every 150 ${small_window[*]}" "--level 31 --style random"; do
     status=0
     timeout $patience "$job/tumble-autoplay" $run --fps 10 --seed "$seed" >/dev/null 2>"$job/errors" || status=$?
-    ((status <= 1)) && ! grep -qvE '^tumble-autoplay: .*(stuck|error notice)' "$job/errors" ||
+    # Before its notice, a refused master names each of its faults.
+    ((status <= 1)) &&
+      ! grep -qvE '^(tumble-autoplay: .*(stuck|error notice)|error: the game master is refused: )' "$job/errors" ||
       fail "$1 '$2', $run: status $status: $(head -n 20 "$job/errors")"
-    ((status == 0)) && echo "played to the end" || sed 's/^tumble-autoplay: //; s/ (seed.*//' "$job/errors"
+    ((status == 0)) && echo "played to the end" ||
+      sed -n 's/^tumble-autoplay: //; T; s/ (seed.*//; p' "$job/errors"
   done >>"$work/outcomes"
 }
 
